@@ -1,0 +1,111 @@
+#include "engine/math_functions.h"
+
+#include "engine/decimal_text.h"
+#include "engine/error_report.h"
+#include "engine/global_variables.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Global_Methods {
+namespace {
+
+bool isWhole(double x) { return std::floor(x) == x; }
+
+double readBack(const std::string& text) {
+  double value = 0;
+  DecimalText::Parse(text, value);
+  return value;
+}
+
+// Lanczos series for Gamma(z), six terms.
+double lanczosGamma(double z) {
+  constexpr std::array<double, 7> c{1.000000000190015,  76.18009172947146,    -86.50532032941678, 24.01409824083091,
+                                    -1.231739572450155, 0.001208650973866179, -5.395239384953E-06};
+  double s = 0;
+  for (int i = 1; i <= 6; ++i)
+    s += c[static_cast<std::size_t>(i)] / (z + i);
+  return (c[0] + s) * std::sqrt(2 * Global_Variables::pi) * std::pow(z + 5.5, z + 0.5) / z * std::exp(-(z + 5.5));
+}
+
+} // namespace
+
+double divideBy(double a, double b) {
+  if (b == 0) {
+    SetError("Division by 0.0");
+    return a;
+  }
+  return a / b;
+}
+
+double raiseTo(double base, double exponent) {
+  if (base < 0 && !isWhole(exponent))
+    SetError("Negative Number Raised to a Non-integer Exponent");
+  if (base == 0 && exponent < 0)
+    SetError("0.0 Raised to a Negative Exponent");
+  if (base == 0 && exponent == 0)
+    SetError("0.0 Raised to 0.0");
+  if (Global_Variables::bError)
+    return base;
+  return std::pow(base, exponent);
+}
+
+double intPart(double x) {
+  const auto sci = DecimalText::Sci(x, 11);
+  const double y =
+      x == 0 ? 0 : readBack(sci.digits.substr(0, 1) + "." + sci.digits.substr(1) + "E" + std::to_string(sci.exponent));
+  const double sign = x > 0 ? 1 : (x < 0 ? -1 : 0);
+  return sign * std::floor(y);
+}
+
+double fracPart(double x) { return x - intPart(x); }
+
+double logFn(double x, const std::string& name) {
+  Global_Variables::errTitle = "ERROR: Illegal argument";
+  Global_Variables::errText = "'" + name + "' of a x ≤ 0";
+  auto refuse = [] {
+    Global_Variables::bError = true;
+    return 0.0;
+  };
+  if (name == "LN")
+    return x <= 0 ? refuse() : std::log(x);
+  if (name == "LNP1")
+    return 1 + x <= 0 ? refuse() : std::log1p(x);
+  if (name == "LOG")
+    return x <= 0 ? refuse() : std::log(x) / std::log(10.0);
+  if (name == "LOG2")
+    return x <= 0 ? refuse() : std::log(x) / std::log(2.0);
+  if (name == "EXP")
+    return std::exp(x);
+  if (name == "EXPM1")
+    return std::expm1(x);
+  if (name == "ALOG")
+    return std::pow(10.0, x);
+  if (name == "ALOG2")
+    return std::pow(2.0, x);
+  SetError("ERROR: Illegal function", "'" + name + "' " + "doesn't exist");
+  return x;
+}
+
+double roundTo(double x, std::int64_t decimals) {
+  const int d = static_cast<int>(std::clamp<std::int64_t>(decimals, 0, 12));
+  const double magnitude = readBack(DecimalText::Fixed(x, d));
+  return x < 0 ? -magnitude : magnitude;
+}
+
+double factorial(double x, bool integerOnly) {
+  if (integerOnly && (x < 0 || !isWhole(x))) {
+    SetError("ERROR: Illegal argument", "Argument should be an integer > 0");
+    return x;
+  }
+  if (x > 141) {
+    SetError("ERROR: Overflow", "Factorial with X ≤ 141");
+    return x;
+  }
+  if (x == 0)
+    return 1;
+  return lanczosGamma(std::fabs(x) + 1);
+}
+
+} // namespace Global_Methods

@@ -1,0 +1,57 @@
+#include "support/key_press.h"
+
+#include "engine/calculator_state.h"
+#include "engine/display_line.h"
+#include "engine/error_report.h"
+#include "engine/global_variables.h"
+#include "engine/key_table.h"
+#include "engine/settings_vars.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isKeyCodeLine(const Calculator::KeyLine& line) {
+  return std::all_of(line.fields.begin(), line.fields.end(), [](const std::string& field) {
+    return !field.empty() && field.size() <= 4 &&
+           std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+  });
+}
+
+} // namespace
+
+void ResetEngine() {
+  Global_Variables::bError = false;
+  Global_Variables::errTitle.clear();
+  Global_Variables::errText.clear();
+  Global_Variables::bPrint = false;
+  Global_Variables::bOFF = false;
+  Global_Variables::buUpEvent = false;
+  Settings_Vars::bTrace = false;
+  Settings_Vars::InitSettings();
+  Calculator::FinData = std::make_unique<TvmBrain>();
+  Calculator::keyPrefix.clear();
+  Calculator::keySequence.clear();
+  Calculator::bPause = false;
+  Calculator::bPrgMode = false;
+  Calculator::bPrgRun = false;
+  Calculator::InitMemory();
+  Calculator::DisplayX();
+}
+
+bool PressLine(const std::string& text) {
+  const auto line = Calculator::SplitLine(text);
+  if (!isKeyCodeLine(line))
+    return false;
+  const auto* route = Calculator::FindRoute(line);
+  if (!route)
+    return false;
+  if (line.fields.size() > 1) {
+    Calculator::keyPrefix = line.head();
+    Calculator::pendArg = line.argument();
+  }
+  route->proc();
+  if (Global_Variables::bError)
+    Global_Methods::ShowErrorMessage();
+  return true;
+}
