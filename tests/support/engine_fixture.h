@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/calculator_state.h"
+#include "engine/global_variables.h"
+#include "support/key_press.h"
 #include "support/recording_services.h"
 
 #include <gtest/gtest.h>
