@@ -47,12 +47,18 @@ TEST_F(ErrorReport, SoundsFollowTheirSwitchesAndVolumes) {
     std::vector<RecordingServices::PlayedSound> expected;
   };
   const Row rows[] = {
-      {0, true, true, {{Sound::Click, 30}}},       {1, true, false, {{Sound::ClickUp, 30}}},
-      {0, false, true, {}},                        {1, false, true, {}},
-      {2, true, true, {{Sound::Glass, 70}}},       {4, false, true, {{Sound::StaplerDown, 70}}},
-      {6, true, true, {{Sound::TypeReturn, 70}}},  {3, true, false, {}},
-      {6, true, false, {}},                        {-1, false, false, {{Sound::Error, 70}}},
-      {7, false, false, {{Sound::Error, 70}}},     {-100, false, false, {{Sound::Error, 70}}},
+      {0, true, true, {{Sound::Click, 30}}},
+      {1, true, false, {{Sound::ClickUp, 30}}},
+      {0, false, true, {}},
+      {1, false, true, {}},
+      {2, true, true, {{Sound::Glass, 70}}},
+      {4, false, true, {{Sound::StaplerDown, 70}}},
+      {6, true, true, {{Sound::TypeReturn, 70}}},
+      {3, true, false, {}},
+      {6, true, false, {}},
+      {-1, false, false, {{Sound::Error, 70}}},
+      {7, false, false, {{Sound::Error, 70}}},
+      {-100, false, false, {{Sound::Error, 70}}},
   };
   for (const auto& row : rows) {
     services.sounds.clear();

@@ -42,11 +42,17 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"chs_exponent", {"1", "26", "2", "3", "4", "16"}, "+1E-34", " 1.     -34", 1e-34},
         EntryCase{"chs_twice", {"5", "16", "16"}, "+5", " 5.        ", 5},
         EntryCase{"zero_has_no_sign", {"0", "16"}, "+0", " 0.        ", 0},
-        EntryCase{"longest_eex_integer", {"1", "2", "3", "4", "5", "6", "7", "26"}, "+1234567E+00", " 1,234,567.+00",
+        EntryCase{"longest_eex_integer",
+                  {"1", "2", "3", "4", "5", "6", "7", "26"},
+                  "+1234567E+00",
+                  " 1,234,567.+00",
                   1234567},
         EntryCase{"sixteen_nines", std::vector<std::string>(16, "9"), "+9999999999", " 9,999,999,999.", 9999999999},
-        EntryCase{"eex_after_decimals", {"1", "48", "2", "3", "4", "5", "6", "7", "8", "9", "26"}, "+1.23456789E+00",
-                  " 1.23456789+00", 1.23456789}),
+        EntryCase{"eex_after_decimals",
+                  {"1", "48", "2", "3", "4", "5", "6", "7", "8", "9", "26"},
+                  "+1.23456789E+00",
+                  " 1.23456789+00",
+                  1.23456789}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Ten digits fit, the eleventh is refused with the error sound and changes nothing.

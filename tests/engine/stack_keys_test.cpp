@@ -84,8 +84,8 @@ TEST_F(StackKeys, PrefixKeysToggleAndReplace) {
     const char* after;
   };
   const Step steps[] = {
-      {"", &Calculator::Key42, "42"},  {"42", &Calculator::Key42, ""},   {"", &Calculator::Key43, "43"},
-      {"43", &Calculator::Key43, ""},  {"45", &Calculator::Key43, "45|43"}, {"44", &Calculator::Key42, "42"},
+      {"", &Calculator::Key42, "42"},   {"42", &Calculator::Key42, ""},      {"", &Calculator::Key43, "43"},
+      {"43", &Calculator::Key43, ""},   {"45", &Calculator::Key43, "45|43"}, {"44", &Calculator::Key42, "42"},
       {"43", &Calculator::Key42, "42"}, {"42", &Calculator::Key43, "43"},
   };
   for (const auto& step : steps) {
