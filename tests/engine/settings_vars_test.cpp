@@ -1,3 +1,4 @@
+#include "engine/display_colors.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
 
@@ -50,6 +51,13 @@ TEST(SettingsVars, ClampBringsEveryValueIntoRange) {
   Settings_Vars::ClampSettings();
   EXPECT_EQ(Settings_Vars::thSep, ".");
   Settings_Vars::InitSettings();
+}
+
+TEST(SettingsVars, LcdColourFollowsTheBrightness) {
+  using Global_Variables::Rgb;
+  EXPECT_EQ(Global_Methods::LcdColor(9), (Rgb{210, 230, 180}));
+  EXPECT_EQ(Global_Methods::LcdColor(4), (Rgb{151, 166, 130}));
+  EXPECT_EQ(Global_Methods::LcdColor(0), (Rgb{105, 115, 90}));
 }
 
 } // namespace
