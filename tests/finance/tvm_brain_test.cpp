@@ -215,6 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"n_division_by_zero", {0, 10, 100, -10, 0}, kEnd, kN, kTitleN, "Division by 0.0"},
         ErrorCase{"n_log_of_negative", {0, 10, 50, -10, -200}, kEnd, kN, kIllegal, "'LN' of a x ≤ 0"},
         ErrorCase{"n_rate_too_small", {0, 1e-15, 100, -1, 0}, kEnd, kN, kIllegal, "Division by 0.0"},
+        ErrorCase{
+            "n_overflow", {0, 0, 1e308, 1e-300, 1e308}, kEnd, kN, kTitleN, "Can't calculate 'N': result out of range"},
         ErrorCase{"pmt_no_periods", {0, 5, 100, 0, 0}, kEnd, kPMT, kTitlePMT, "Can't calculate 'PMT' with 'N' = 0"},
         ErrorCase{"pmt_no_periods_rate_minus_100",
                   {0, -100, 100, 0, 0},
