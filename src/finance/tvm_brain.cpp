@@ -1,6 +1,26 @@
 #include "finance/tvm_brain.h"
 
+#include "engine/error_report.h"
 #include "engine/global_variables.h"
+#include "engine/math_functions.h"
+#include "engine/settings_vars.h"
+
+#include <cmath>
+
+using Global_Methods::SetError;
+
+namespace {
+
+// Writes a solved value, or records the error when it is no number; the
+// register keeps its value then.
+void StoreSolved(double& reg, double value, const std::string& title, const std::string& detail) {
+  if (std::isfinite(value))
+    reg = value;
+  else
+    SetError(title, detail);
+}
+
+} // namespace
 
 void TvmBrain::ClearTvmData() {
   Global_Variables::bError = false;
@@ -12,4 +32,141 @@ void TvmBrain::ClearTvmData() {
 void TvmBrain::ClearTvmMode() {
   Begin = false;
   Odd = false;
+}
+
+TvmBrain::Periods TvmBrain::SplitPeriods() const {
+  if (Settings_Vars::bDecPer)
+    return {N, 0};
+  return {Global_Methods::intPart(N), Global_Methods::fracPart(N)};
+}
+
+double TvmBrain::OddInterest(double r, double odd) const { return Odd ? std::pow(1 + r, odd) : 1 + r * odd; }
+
+double TvmBrain::PaymentFactor(double r) const { return Begin ? 1 + r : 1; }
+
+double TvmBrain::PVforRate(double rate) { return PresentValue(rate, SplitPeriods()); }
+
+double TvmBrain::PresentValue(double rate, Periods periods) const {
+  const auto [whole, odd] = periods;
+  // The same whole periods as PMT and FV use, so the solutions agree at 0 %.
+  if (rate == 0)
+    return -(PMT * whole + FV);
+  const double r = rate / 100;
+  if (r <= -1) {
+    Global_Variables::bError = true;
+    return 0;
+  }
+  const double v = Global_Methods::raiseTo(1 + r, whole);
+  if (Global_Variables::bError)
+    return 0;
+  const double pv = -PaymentFactor(r) * PMT * (1 - 1 / v) / r - FV / v;
+  return pv / OddInterest(r, odd);
+}
+
+void TvmBrain::CalcPV() {
+  const std::string title = "ERROR: 'PV' calculation";
+  Global_Variables::errTitle = title;
+  if (xI <= -100) {
+    SetError("Can't calculate 'PV' with 'i' ≤ -100%");
+    return;
+  }
+  const double pv = PVforRate(xI);
+  if (!Global_Variables::bError)
+    StoreSolved(PV, pv, title, "Can't calculate 'PV': result out of range");
+}
+
+void TvmBrain::CalcN() {
+  const std::string title = "ERROR: 'N' calculation";
+  Global_Variables::errTitle = title;
+  const double r = xI / 100;
+  if (r == 0 && PMT == 0) {
+    SetError("Can't calculate 'N' with 'i' = 0% & 'PMT' = 0.0");
+    return;
+  }
+  if (r <= -1) {
+    SetError("Can't calculate 'N' with 'i' ≤ -100%");
+    return;
+  }
+  const std::string outOfRange = "Can't calculate 'N': result out of range";
+  if (r == 0) {
+    StoreSolved(N, -(PV + FV) / PMT, title, outOfRange);
+    return;
+  }
+  const double b = PMT / r * PaymentFactor(r);
+  double q = Global_Methods::divideBy(b - FV, b + PV);
+  if (Global_Variables::bError)
+    return;
+  // The logarithms overwrite the title, so their refusal reads "Illegal argument".
+  q = Global_Methods::logFn(q, "LN");
+  if (Global_Variables::bError)
+    return;
+  const double d = Global_Methods::logFn(1 + r, "LN");
+  if (Global_Variables::bError)
+    return;
+  const double n = Global_Methods::divideBy(q, d);
+  if (!Global_Variables::bError)
+    StoreSolved(N, n, title, outOfRange);
+}
+
+void TvmBrain::CalcPMT() {
+  const std::string title = "ERROR: 'PMT' calculation";
+  Global_Variables::errTitle = title;
+  const double r = xI / 100;
+  if (N == 0)
+    SetError("Can't calculate 'PMT' with 'N' = 0");
+  if (r <= -1)
+    SetError("Can't calculate 'PMT' with 'i' ≤ -100%");
+  if (Global_Variables::bError)
+    return;
+  const auto [whole, odd] = SplitPeriods();
+  if (whole == 0) {
+    SetError("Can't calculate 'PMT' with 0 < abs('N') < 1");
+    return;
+  }
+  const double pv = PV * OddInterest(r, odd);
+  if (r == 0) {
+    StoreSolved(PMT, -(pv + FV) / whole, title, "Can't calculate 'PMT': result out of range");
+    return;
+  }
+  const double v = std::pow(1 + r, -whole);
+  if (v == 1) {
+    SetError("Can't calculate 'PMT' with 'i' too close to 0%");
+    return;
+  }
+  StoreSolved(PMT, -(v * FV + pv) * r / (1 - v) / PaymentFactor(r), title,
+              "Can't calculate 'PMT': result out of range");
+}
+
+void TvmBrain::CalcFV() {
+  const std::string title = "ERROR: 'FV' calculation";
+  Global_Variables::errTitle = title;
+  const double r = xI / 100;
+  if (r <= -1) {
+    SetError("Can't calculate 'FV' with 'i' ≤ -100%.");
+    return;
+  }
+  const auto [whole, odd] = SplitPeriods();
+  const double pv = PV * OddInterest(r, odd);
+  double fv = 0;
+  if (r == 0) {
+    fv = -(PMT * whole + pv);
+  } else {
+    const double v = std::pow(1 + r, -whole);
+    fv = -(PaymentFactor(r) * PMT * (1 - v) / r + pv) / v;
+  }
+  StoreSolved(FV, fv, title, "Can't calculate 'FV': result out of range");
+}
+
+bool TvmBrain::CheckData() {
+  Global_Variables::bError = false;
+  Global_Variables::errTitle = "ERROR: Amortization calculation";
+  if (PV * PMT > 0)
+    SetError("'PV' and 'PMT' equal sign");
+  if (PV == 0)
+    SetError("'PV' is equal 0");
+  if (PMT == 0)
+    SetError("'PMT' is equal 0");
+  if (Group < 1 || Group > 99)
+    SetError("'Group' out range (1...99)");
+  return Global_Variables::bError;
 }

@@ -6,6 +6,12 @@
 
 // The time-value-of-money engine. Its fields are the financial registers,
 // read and written directly by the keys; the solvers check them when they run.
+//
+// The registers balance PV·F + c·PMT·(1 − (1 + r)^−k)/r + FV·(1 + r)^−k = 0
+// with r = i/100, c = 1 + r in BEGIN mode (else 1), k the whole periods of n
+// and F the interest of the odd fraction of n (none in fractional-n mode,
+// where k is n itself). A failed solve records the pending error and leaves
+// its register as it was.
 class TvmBrain {
 public:
   double N = 0;  // n, number of periods; the cash-flow keys keep the last flow index here
@@ -17,9 +23,33 @@ public:
   bool Odd = false;                   // odd period by compound (set) or simple (clear) interest
   std::int64_t Group = 1;             // amortisation schedule group size, 1..99
   std::vector<std::string> AmrtTable; // amortisation schedule rows
+  double xPrincipal = 0;              // principal part of the payments amortised last
+  double xBalance = 0;                // balance after those payments
+  double xInterest = 0;               // interest part of those payments
 
   // Zeroes the five registers, resets Group and drops a pending error.
   void ClearTvmData();
   // Payments at the end, odd periods by simple interest.
   void ClearTvmMode();
+
+  // The PV that balances the registers at this rate (percent per period).
+  double PVforRate(double rate);
+  void CalcPV();
+  void CalcN(); // whole periods unrounded; rounding is the n key's business
+  void CalcI(); // bracketing and bisection over -99 % .. 999 %
+  void CalcPMT();
+  void CalcFV();
+
+  // True, with the pending error recorded, when the registers cannot be amortised.
+  bool CheckData();
+
+private:
+  struct Periods {
+    double whole; // periods with payments
+    double odd;   // fraction of a period that only earns interest
+  };
+  Periods SplitPeriods() const;
+  double OddInterest(double r, double odd) const; // growth factor of the odd fraction
+  double PaymentFactor(double r) const;           // c: 1 + r in BEGIN mode, else 1
+  double PresentValue(double rate, Periods periods) const;
 };
