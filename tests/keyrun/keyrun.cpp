@@ -20,12 +20,17 @@ Starts a fresh engine (factory settings and memory) and presses each TOKEN in
 turn. A token is one complete key sequence written as a key-code line, as
 program memory stores it: 1, 48 (.), 36 (ENTER), 42|2 (f 2), 44|40|3 (STO + 3).
 After each token a pending error is shown (recorded), as on key release.
+In program mode (42|31, f P/R) a token is stored as a program line, as the
+key handler does; keyboard-only sequences (P/R, SST, BST, MEM, Undo, g <-,
+CLEAR PRGM, ...) act at once. With bDelDigit set, 35 is the CLX key and
+43|30 g <-, swapped as the key handler swaps them.
 
 options:
   --set NAME=VALUE  set a settings or process-wide property first, e.g.
                     --set fixMode=SCI --set nDigits=12 --set decSep=, --set bALG=true
   --tape            turn printing on
   --trace           print the display line after every token
+  --prg             print the program lines after the state lines
   --help            this text
 
 output, one item per line:
@@ -36,6 +41,7 @@ output, one item per line:
   tape "<keystroke>" "<display>"   per tape line printed
   error "<title>" "<detail>"       per error shown
   sound N                          per sound code played (-1 the error sound)
+  prg NNN "<line>"                 with --prg, per non-empty program line
 
 exit status: 0 done, 2 bad option, unknown property or value, unknown token.
 properties: )";
@@ -69,6 +75,16 @@ void printState(const RecordingServices& services) {
   }
 }
 
+void printProgram() {
+  for (std::size_t k = 0; k < Calculator::PrgLst.size(); ++k) {
+    const std::string& line = Calculator::PrgLst[k];
+    if (line.empty())
+      continue;
+    const std::string number = std::to_string(k);
+    std::cout << "prg " << std::string(3 - number.size(), '0') << number << " \"" << line << "\"\n";
+  }
+}
+
 int fail(const std::string& message) {
   std::cerr << "keyrun: " << message << '\n';
   return 2;
@@ -81,6 +97,7 @@ int main(int argc, char** argv) {
   Global_Methods::InstallServices(&services);
   ResetEngine();
   bool trace = false;
+  bool program = false;
   std::vector<std::string> tokens;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -92,6 +109,8 @@ int main(int argc, char** argv) {
       Global_Variables::bPrint = true;
     } else if (arg == "--trace") {
       trace = true;
+    } else if (arg == "--prg") {
+      program = true;
     } else if (arg == "--set") {
       if (++i == argc)
         return fail("--set needs NAME=VALUE");
@@ -115,5 +134,7 @@ int main(int argc, char** argv) {
       std::cout << "trace " << token << " \"" << Calculator::dspLine << "\"\n";
   }
   printState(services);
+  if (program)
+    printProgram();
   return 0;
 }

@@ -1,10 +1,13 @@
 #include "support/key_press.h"
 
 #include "engine/calculator_state.h"
+#include "engine/clearing_keys.h"
 #include "engine/display_line.h"
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
+#include "engine/key_names.h"
 #include "engine/key_table.h"
+#include "engine/program_entry.h"
 #include "engine/settings_vars.h"
 
 #include <algorithm>
@@ -16,6 +19,16 @@ bool isKeyCodeLine(const Calculator::KeyLine& line) {
     return !field.empty() && field.size() <= 4 &&
            std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
   });
+}
+
+// In program mode the key handler stores every sequence it makes, except the
+// keyboard-only ones, which act at once. Lines no procedure takes yet are
+// stored when they name keys, as only the sequences the keyboard makes do.
+bool storesAsProgramLine(const std::string& text, const Calculator::KeyRoute* route) {
+  if (route)
+    return route->programmable;
+  const std::string names = Calculator::CodeToKeySeq(text);
+  return !names.empty() && names != text;
 }
 
 } // namespace
@@ -39,18 +52,23 @@ void ResetEngine() {
   Calculator::DisplayX();
 }
 
-bool PressLine(const std::string& text) {
+bool PressLine(const std::string& keyed) {
+  const std::string text = Calculator::DelDigitLine(keyed);
   const auto line = Calculator::SplitLine(text);
   if (!isKeyCodeLine(line))
     return false;
   const auto* route = Calculator::FindRoute(line);
-  if (!route)
-    return false;
-  if (line.fields.size() > 1) {
-    Calculator::keyPrefix = line.head();
-    Calculator::pendArg = line.argument();
+  if (Calculator::bPrgMode && storesAsProgramLine(text, route)) {
+    Calculator::PrgCodeEntry(text);
+  } else {
+    if (!route)
+      return false;
+    if (line.fields.size() > 1) {
+      Calculator::keyPrefix = line.head();
+      Calculator::pendArg = line.argument();
+    }
+    route->proc();
   }
-  route->proc();
   if (Global_Variables::bError)
     Global_Methods::ShowErrorMessage();
   return true;

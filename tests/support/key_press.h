@@ -9,6 +9,10 @@
 void ResetEngine();
 
 // Presses one complete key sequence written as a key-code line, then releases
-// it (a pending error is shown). False, with nothing done, when the text is
-// not a key-code line or no key procedure takes it.
+// it (a pending error is shown). In program mode the line is stored as a
+// program line unless it is a keyboard-only sequence, which acts at once.
+// "35" is the CLX key and "43|30" g ←, read as the key handler reads them
+// under "CLx deletes the last digit". False, with nothing done, when the text
+// is not a key-code line or no key procedure takes it (in program mode: and
+// it names no keys).
 bool PressLine(const std::string& line);
