@@ -27,6 +27,11 @@ public:
   double xBalance = 0;                // balance after those payments
   double xInterest = 0;               // interest part of those payments
 
+  // Amortises payments 1..last from PV, summing the parts of payments first..last.
+  void Amort(std::int64_t first, std::int64_t last);
+  // Rebuilds AmrtTable from PV, PMT and i, Group payments per row.
+  void Schedule();
+
   // Zeroes the five registers, resets Group and drops a pending error.
   void ClearTvmData();
   // Payments at the end, odd periods by simple interest.
