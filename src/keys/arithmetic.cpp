@@ -200,7 +200,7 @@ void Key20() {
   plainOperator(kMultiply, [](double y, double x) { return y * x; });
 }
 
-// y^x: a refused power leaves the number being keyed in open
+// y^x
 void Key21() {
   if (joinedChain(kPower))
     return;

@@ -107,6 +107,12 @@ TEST_F(ArithmeticKey, OverflowShowsTheOverflowText) {
   EXPECT_EQ(display(), " 9.999999+99") << "the overflow text";
 }
 
+TEST_F(ArithmeticKey, FactorialIsWholeSoItsFractionIsZero) {
+  press({"5", "43|3", "43|24"});
+  EXPECT_EQ(x(), 0);
+  EXPECT_EQ(Stk[0], 120);
+}
+
 TEST_F(ArithmeticKey, DividePrintsTheKeyedNumberAndDropsTheStack) {
   press({"4", "36", "3", "36", "6", "36", "2", "10"});
   EXPECT_EQ(x(), 3);
