@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 namespace Global_Methods {
 namespace {
@@ -19,14 +22,67 @@ double readBack(const std::string& text) {
   return value;
 }
 
-// Lanczos series for Gamma(z), six terms.
+// Lanczos series for Gamma(z), six terms. The power is applied in two
+// halves around the exponential so that the top of the range stays finite.
 double lanczosGamma(double z) {
   constexpr std::array<double, 7> c{1.000000000190015,  76.18009172947146,    -86.50532032941678, 24.01409824083091,
                                     -1.231739572450155, 0.001208650973866179, -5.395239384953E-06};
   double s = 0;
   for (int i = 1; i <= 6; ++i)
     s += c[static_cast<std::size_t>(i)] / (z + i);
-  return (c[0] + s) * std::sqrt(2 * Global_Variables::pi) * std::pow(z + 5.5, z + 0.5) / z * std::exp(-(z + 5.5));
+  const double halfPower = std::pow(z + 5.5, (z + 0.5) / 2);
+  return (c[0] + s) * std::sqrt(2 * Global_Variables::pi) / z * halfPower * std::exp(-(z + 5.5)) * halfPower;
+}
+
+constexpr int kExactFactorials = 70; // 0! .. 69!, the range of the n! key
+
+// n! as the exact product, correctly rounded: the product is kept as a
+// big integer in base 1e9 and its decimal text read back.
+double exactFactorial(int n) {
+  static const auto table = [] {
+    constexpr std::uint64_t kBase = 1000000000;
+    std::array<double, kExactFactorials> values{};
+    std::vector<std::uint64_t> limbs{1}; // least significant first
+    for (int k = 0; k < kExactFactorials; ++k) {
+      std::uint64_t carry = 0;
+      for (auto& limb : limbs) {
+        const std::uint64_t product = limb * static_cast<std::uint64_t>(std::max(k, 1)) + carry;
+        limb = product % kBase;
+        carry = product / kBase;
+      }
+      if (carry)
+        limbs.push_back(carry);
+      std::string text = std::to_string(limbs.back());
+      for (auto it = limbs.rbegin() + 1; it != limbs.rend(); ++it) {
+        const std::string limb = std::to_string(*it);
+        text += std::string(9 - limb.size(), '0') + limb;
+      }
+      values[static_cast<std::size_t>(k)] = readBack(text);
+    }
+    return values;
+  }();
+  return table[static_cast<std::size_t>(n)];
+}
+
+// Noise tolerance of exactIntPart, in units in the last place. Above 2^40 a
+// double keeps too few fraction bits to tell noise from a real fraction.
+constexpr double kNoiseUlps = 4;
+constexpr double kNoiseLimit = 1099511627776.0; // 2^40
+
+struct WholeAndFraction {
+  double whole, fraction;
+};
+
+WholeAndFraction splitExact(double x) {
+  if (!std::isfinite(x))
+    return {x, 0};
+  const double nearest = std::round(x);
+  const double magnitude = std::fabs(x);
+  const double ulp = std::nextafter(magnitude, std::numeric_limits<double>::infinity()) - magnitude;
+  if (magnitude < kNoiseLimit && std::fabs(x - nearest) <= kNoiseUlps * ulp)
+    return {nearest + 0.0, 0};
+  const double whole = std::trunc(x) + 0.0; // + 0.0 turns -0 into 0
+  return {whole, x - whole};
 }
 
 } // namespace
@@ -103,9 +159,23 @@ double factorial(double x, bool integerOnly) {
     SetError("ERROR: Overflow", "Factorial with X ≤ 141");
     return x;
   }
-  if (x == 0)
-    return 1;
+  if (x >= 0 && x < kExactFactorials && isWhole(x))
+    return exactFactorial(static_cast<int>(x));
   return lanczosGamma(std::fabs(x) + 1);
+}
+
+double exactIntPart(double x) { return splitExact(x).whole; }
+
+double exactFracPart(double x) { return splitExact(x).fraction; }
+
+bool storable(double& result, const std::string& title) {
+  if (std::isnan(result)) {
+    SetError(title, "Result is not a number");
+    return false;
+  }
+  if (std::isinf(result))
+    result = result > 0 ? kOverflowResult : -kOverflowResult;
+  return true;
 }
 
 } // namespace Global_Methods

@@ -13,6 +13,19 @@ double intPart(double x);                        // integer part toward zero, af
 double fracPart(double x);                       // x - intPart(x)
 double logFn(double x, const std::string& name); // LN, LNP1, LOG, LOG2, EXP, EXPM1, ALOG, ALOG2
 double roundTo(double x, std::int64_t decimals); // x rounded to at most 12 decimals
-double factorial(double x, bool integerOnly);    // x! as Gamma(x + 1)
+double factorial(double x, bool integerOnly);    // x! as Gamma(x + 1); whole 0..69 exactly
+
+// INTG and FRAC of the keys: exact truncation toward zero, except that a
+// value within a few ulps of a whole number is that whole number. The
+// fraction is 0 or has the sign of x.
+double exactIntPart(double x);
+double exactFracPart(double x);
+
+// Stored in place of a result beyond the double range, with the result's sign.
+inline constexpr double kOverflowResult = 9.999999999E+99;
+
+// Makes a key's result fit to store: an infinity becomes +-kOverflowResult;
+// NaN records `title` / "Result is not a number" and gives false.
+bool storable(double& result, const std::string& title);
 
 } // namespace Global_Methods

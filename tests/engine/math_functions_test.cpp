@@ -1,0 +1,214 @@
+#include "engine/global_variables.h"
+#include "engine/math_functions.h"
+#include "support/engine_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace Global_Methods;
+using Global_Variables::bError;
+using Global_Variables::errText;
+using Global_Variables::errTitle;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class GuardedMath : public EngineTest {};
+
+TEST_F(GuardedMath, DivideByZeroReturnsTheDividendAndKeepsTheTitle) {
+  errTitle = "ERROR: caller";
+  for (double zero : {0.0, -0.0}) {
+    bError = false;
+    EXPECT_EQ(divideBy(7, zero), 7);
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errText, "Division by 0.0");
+  }
+  EXPECT_EQ(errTitle, "ERROR: caller");
+  bError = false;
+  EXPECT_EQ(divideBy(7, 2), 3.5);
+  EXPECT_FALSE(bError);
+}
+
+struct PowerCase {
+  const char* name;
+  double base, exponent;
+  double expected;
+  const char* refusal; // nullptr: no error
+};
+
+void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.name; }
+
+class PowerCases : public GuardedMath, public ::testing::WithParamInterface<PowerCase> {};
+
+TEST_P(PowerCases, RaisesOrRefuses) {
+  const auto& c = GetParam();
+  EXPECT_EQ(raiseTo(c.base, c.exponent), c.expected);
+  EXPECT_EQ(bError, c.refusal != nullptr);
+  if (c.refusal) {
+    EXPECT_EQ(errText, c.refusal);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RaiseTo, PowerCases,
+                         ::testing::Values(PowerCase{"whole", 2, 10, 1024, nullptr},
+                                           PowerCase{"negative_base_odd", -2, 3, -8, nullptr},
+                                           PowerCase{"zero_to_zero", 0, 0, 0, "0.0 Raised to 0.0"},
+                                           PowerCase{"zero_to_negative", 0, -1, 0, "0.0 Raised to a Negative Exponent"},
+                                           PowerCase{"negative_to_fraction", -8, 1.0 / 3, -8,
+                                                     "Negative Number Raised to a Non-integer Exponent"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GuardedMath, RaiseToComputesNothingWhileAnErrorIsPending) {
+  bError = true;
+  EXPECT_EQ(raiseTo(2, 10), 2);
+}
+
+TEST_F(GuardedMath, IntPartRoundsToElevenDigitsForTheFinancialFormulas) {
+  EXPECT_EQ(intPart(123456789012.5), 123456789010);
+  EXPECT_EQ(fracPart(123456789012.5), 2.5);
+  EXPECT_EQ(intPart(2.9999999999999996), 3);
+  EXPECT_EQ(intPart(-2.5), -2);
+  EXPECT_EQ(intPart(-0.99999999999999), -1);
+  EXPECT_NEAR(fracPart(-0.99999999999999), 1e-14, 1e-15);
+  EXPECT_FALSE(bError);
+}
+
+struct SplitCase {
+  const char* name;
+  double x, whole, fraction;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+
+class ExactSplitCases : public GuardedMath, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(ExactSplitCases, SplitsExactlyWithoutNoise) {
+  const auto& c = GetParam();
+  const double whole = exactIntPart(c.x);
+  const double fraction = exactFracPart(c.x);
+  EXPECT_EQ(whole, c.whole);
+  EXPECT_EQ(fraction, c.fraction);
+  EXPECT_FALSE(whole == 0 && std::signbit(whole)) << "no negative zero";
+  EXPECT_TRUE(fraction == 0 || (fraction > 0) == (c.x > 0)) << "the fraction keeps the sign of x";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExactIntFrac, ExactSplitCases,
+    ::testing::Values(SplitCase{"twelve_digits", 123456789012.5, 123456789012, 0.5},
+                      SplitCase{"noise_below_whole", 2.9999999999999996, 3, 0},
+                      SplitCase{"noise_above_whole", 3.0000000000000004, 3, 0},
+                      SplitCase{"noise_below_one", 0.9999999999999999, 1, 0},
+                      SplitCase{"negative_half", -2.5, -2, -0.5}, SplitCase{"negative_whole", -3, -3, 0},
+                      SplitCase{"negative_near_minus_one", -0.99999999999999, 0, -0.99999999999999},
+                      SplitCase{"noise_far_from_whole", 0.30000000000000004, 0, 0.30000000000000004},
+                      SplitCase{"tiny", 1e-300, 0, 1e-300},
+                      SplitCase{"coarse_half", 2251799813685248.5, 2251799813685248, 0.5},
+                      SplitCase{"huge", 1e300, 1e300, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GuardedMath, LogFnPresetsItsTextsEvenOnSuccess) {
+  EXPECT_EQ(logFn(1, "LN"), 0);
+  EXPECT_FALSE(bError);
+  EXPECT_EQ(errTitle, "ERROR: Illegal argument");
+  EXPECT_EQ(errText, "'LN' of a x ≤ 0");
+}
+
+struct LogCase {
+  const char* name;
+  double x;
+  double expected;
+  bool refused;
+};
+
+void PrintTo(const LogCase& c, std::ostream* os) { *os << c.name; }
+
+class LogCases : public GuardedMath, public ::testing::WithParamInterface<LogCase> {};
+
+TEST_P(LogCases, ComputesOrRefuses) {
+  const auto& c = GetParam();
+  EXPECT_NEAR(logFn(c.x, c.name), c.expected, 1e-12 * std::fabs(c.expected));
+  EXPECT_EQ(bError, c.refused);
+  EXPECT_EQ(errText, std::string("'") + c.name + "' of a x ≤ 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(LogFn, LogCases,
+                         ::testing::Values(LogCase{"LN", -1, 0, true}, LogCase{"LNP1", -1, 0, true},
+                                           LogCase{"LOG", 1000, 3, false}, LogCase{"LOG2", 8, 3, false},
+                                           LogCase{"EXP", 0, 1, false}, LogCase{"EXPM1", 1e-20, 1e-20, false},
+                                           LogCase{"ALOG", 2, 100, false}, LogCase{"ALOG2", 10, 1024, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GuardedMath, LogFnRefusesAnUnknownName) {
+  EXPECT_EQ(logFn(5, "SIN"), 5);
+  EXPECT_TRUE(bError);
+  EXPECT_EQ(errTitle, "ERROR: Illegal function");
+  EXPECT_EQ(errText, "'SIN' doesn't exist");
+}
+
+TEST_F(GuardedMath, RoundToKeepsTheSignAndAtMostTwelveDecimals) {
+  EXPECT_EQ(roundTo(-2.3456, 2), -2.35);
+  EXPECT_EQ(roundTo(7.6, 0), 8);
+  EXPECT_EQ(roundTo(1.23456789012345, 12), 1.234567890123);
+  EXPECT_EQ(roundTo(1.23456789012345, 15), roundTo(1.23456789012345, 12));
+  EXPECT_FALSE(bError);
+}
+
+TEST_F(GuardedMath, FactorialIsExactForTheWholeNumbersOfTheKey) {
+  EXPECT_EQ(factorial(0, true), 1);
+  EXPECT_EQ(factorial(5, true), 120);
+  EXPECT_EQ(factorial(20, true), 2432902008176640000.0);
+  EXPECT_EQ(factorial(25, true), 15511210043330985984000000.0);
+  EXPECT_EQ(factorial(69, true),
+            171122452428141311372468338881272839092270544893520369393648040923257279754140647424000000000000000.0);
+  EXPECT_FALSE(bError);
+}
+
+TEST_F(GuardedMath, FactorialOfOtherArgumentsUsesTheSeries) {
+  EXPECT_NEAR(factorial(4.5, false), 52.34277778455352, 1e-9 * 52.3);
+  const double top = factorial(141, false);
+  EXPECT_TRUE(std::isfinite(top));
+  EXPECT_NEAR(top / 1.898143759076171e+243, 1, 1e-9);
+  EXPECT_FALSE(bError);
+}
+
+TEST_F(GuardedMath, FactorialRefusals) {
+  for (double x : {3.5, -1.0}) {
+    bError = false;
+    EXPECT_EQ(factorial(x, true), x);
+    EXPECT_TRUE(bError);
+    EXPECT_EQ(errTitle, "ERROR: Illegal argument");
+    EXPECT_EQ(errText, "Argument should be an integer > 0");
+  }
+  bError = false;
+  EXPECT_EQ(factorial(142, false), 142);
+  EXPECT_TRUE(bError);
+  EXPECT_EQ(errTitle, "ERROR: Overflow");
+  EXPECT_EQ(errText, "Factorial with X ≤ 141");
+}
+
+TEST_F(GuardedMath, StorableTurnsOverflowIntoTheLargestShownValue) {
+  double result = kInf;
+  EXPECT_TRUE(storable(result, "ERROR: t"));
+  EXPECT_EQ(result, 9.999999999E+99);
+  result = -kInf;
+  EXPECT_TRUE(storable(result, "ERROR: t"));
+  EXPECT_EQ(result, -9.999999999E+99);
+  result = 5;
+  EXPECT_TRUE(storable(result, "ERROR: t"));
+  EXPECT_EQ(result, 5);
+  EXPECT_FALSE(bError);
+}
+
+TEST_F(GuardedMath, StorableRefusesNaNUnderTheGivenTitle) {
+  double result = kNaN;
+  EXPECT_FALSE(storable(result, "ERROR: 'x' operation"));
+  EXPECT_TRUE(bError);
+  EXPECT_EQ(errTitle, "ERROR: 'x' operation");
+  EXPECT_EQ(errText, "Result is not a number");
+}
+
+} // namespace
