@@ -93,7 +93,7 @@ constexpr std::array<KeyRoute, 13> kRecallRoutes{{
     {"45|48", 15, 15, &Key4515},
 }};
 
-constexpr auto kRoutes = JoinRoutes(kRecallRoutes, ArithmeticRoutes<RecallFamily>());
+constexpr auto kRoutes = JoinRoutes(kRecallRoutes, RegisterArithmeticRoutes<RecallFamily>());
 
 } // namespace
 

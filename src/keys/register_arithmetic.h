@@ -94,7 +94,7 @@ template <class Family, std::size_t... Op> constexpr auto familyRoutes(std::inde
 // The routes of one key's register arithmetic: for every operator the digit
 // member (d 0..9) and the five financial members. Family supplies the head
 // and the procedures: Family::head(op), Family::digit<Op>, Family::financial<Op, Reg>.
-template <class Family> constexpr auto ArithmeticRoutes() {
+template <class Family> constexpr auto RegisterArithmeticRoutes() {
   return detail::familyRoutes<Family>(std::make_index_sequence<kRegisterOperators.size()>{});
 }
 

@@ -85,7 +85,7 @@ constexpr std::array<KeyRoute, 13> kStoreRoutes{{
     {"44|48", 15, 15, &Key4415},
 }};
 
-constexpr auto kRoutes = JoinRoutes(kStoreRoutes, ArithmeticRoutes<StoreFamily>());
+constexpr auto kRoutes = JoinRoutes(kStoreRoutes, RegisterArithmeticRoutes<StoreFamily>());
 
 } // namespace
 
