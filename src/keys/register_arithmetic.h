@@ -98,6 +98,7 @@ template <class Family> constexpr auto RegisterArithmeticRoutes() {
   return detail::familyRoutes<Family>(std::make_index_sequence<kRegisterOperators.size()>{});
 }
 
+// A family's plain routes and its register-arithmetic routes as one table.
 template <std::size_t A, std::size_t B>
 constexpr std::array<KeyRoute, A + B> JoinRoutes(const std::array<KeyRoute, A>& a, const std::array<KeyRoute, B>& b) {
   std::array<KeyRoute, A + B> all{};
