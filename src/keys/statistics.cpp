@@ -1,7 +1,175 @@
+#include "keys/statistics.h"
+
+#include "engine/calculator_state.h"
+#include "engine/error_report.h"
+#include "engine/global_variables.h"
 #include "engine/key_table.h"
+#include "engine/number_format.h"
+#include "engine/settings_vars.h"
+#include "engine/tape_print.h"
+
+#include <array>
+#include <cmath>
 
 namespace Calculator {
+namespace {
 
-std::span<const KeyRoute> StatisticsRoutes() { return {}; }
+// The sums by register: R1 n, R2 Σx, R3 Σx², R4 Σy, R5 Σy², R6 Σxy.
+double& n() { return StoReg[1]; }
+double& sumX() { return StoReg[2]; }
+double& sumX2() { return StoReg[3]; }
+double& sumY() { return StoReg[4]; }
+double& sumY2() { return StoReg[5]; }
+double& sumXY() { return StoReg[6]; }
+
+// The terms of the regression, each n times a centred sum.
+struct Spread {
+  double h = n() * sumXY() - sumY() * sumX();  // nΣxy − ΣyΣx
+  double dx = n() * sumX2() - sumX() * sumX(); // nΣx² − (Σx)²
+  double dy = n() * sumY2() - sumY() * sumY(); // nΣy² − (Σy)²
+  double p = dx * dy;
+};
+
+void printValue(const char* keystroke, double value) { Print(keystroke, Global_Methods::Display(value)); }
+
+// Σ+ with sign 1, Σ− with sign −1. After the statistics marker Y is not a new y.
+void accumulate(double sign) {
+  PrintKeyedNumber();
+  const double x = Stk[1];
+  const double y = Stk[2];
+  n() += sign;
+  sumX() += sign * x;
+  sumX2() += sign * x * x;
+  if (keyPrefix != kStatisticsMarker) {
+    sumY() += sign * y;
+    sumY2() += sign * y * y;
+    sumXY() += sign * x * y;
+  }
+  if (!Settings_Vars::bALG)
+    Stk[0] = x;
+  Stk[1] = n();
+  EndOfEditing();
+  bLift = false;
+}
+
+// x̂,r and ŷ,r: r into Y and the estimate for the given X into X.
+void estimate(const char* title, double (*estimateFor)(double given, const Spread& s), const char* keystroke) {
+  PrintKeyedNumber();
+  Global_Variables::errTitle = title;
+  const Spread s;
+  if (n() == 0)
+    Global_Methods::SetError("Insufficient number of data samples. 'R₁' = 0");
+  if (s.h == 0)
+    Global_Methods::SetError("R₁•∑x•y - ∑x•∑y = 0");
+  if (s.p <= 0)
+    Global_Methods::SetError("[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0");
+  if (Global_Variables::bError)
+    return;
+  if (!Settings_Vars::bALG)
+    Stk[0] = Stk[1];
+  LiftStack();
+  Stk[2] = s.h / std::sqrt(s.p);
+  Stk[1] = estimateFor(Stk[1], s);
+  EndOfEditing();
+  printValue("[ R² ] =", Stk[2]);
+  printValue(keystroke, Stk[1]);
+}
+
+double xEstimate(double y, const Spread& s) {
+  return (y * (n() * s.dx) - (sumY() * s.dx - sumX() * s.h)) / (n() * s.h);
+}
+
+double yEstimate(double x, const Spread& s) { return ((x * n() - sumX()) * s.h + sumY() * s.dx) / (n() * s.dx); }
+
+constexpr std::array<KeyRoute, 7> kRoutes{{
+    {"", 49, 49, &Key49},
+    {"43", 49, 49, &Key4349},
+    {"43", 0, 0, &Key430},
+    {"43", 1, 1, &Key431},
+    {"43", 2, 2, &Key432},
+    {"43", 6, 6, &Key436},
+    {"43", 48, 48, &Key4348},
+}};
+
+} // namespace
+
+std::span<const KeyRoute> StatisticsRoutes() { return kRoutes; }
+
+void PairLift() {
+  if (bLift && !Settings_Vars::bALG)
+    LiftStack();
+  LiftStack();
+}
+
+// Σ+
+void Key49() {
+  accumulate(1);
+  keyPrefix = kStatisticsMarker;
+  printValue("[ ∑+ ]", Stk[1]);
+}
+
+// g Σ−
+void Key4349() {
+  accumulate(-1);
+  printValue("[ ∑- ] =", Stk[1]);
+}
+
+// g x̄
+void Key430() {
+  PrintKeyedNumber();
+  if (n() == 0) {
+    Global_Methods::SetError("ERROR: Mean calculation", "Division by 0. 'R₁' = 0.0");
+    return;
+  }
+  PairLift();
+  Stk[2] = sumY() / n();
+  Stk[1] = sumX() / n();
+  EndOfEditing();
+  printValue("[ Y-mean ] =", Stk[2]);
+  printValue("[ X-mean ] =", Stk[1]);
+}
+
+// g x̂,r
+void Key431() { estimate("ERROR: 'X,r' calculation", &xEstimate, "[ X-estimation ] ="); }
+
+// g ŷ,r
+void Key432() { estimate("ERROR: 'Y,r' calculation", &yEstimate, "[ Y-estimation ] ="); }
+
+// g x̄w
+void Key436() {
+  PrintKeyedNumber();
+  if (sumX() == 0) {
+    Global_Methods::SetError("ERROR: 'X,w' calculation", "∑x in R₂ = 0.0");
+    EndOfEditing();
+    return;
+  }
+  if (bLift)
+    LiftStack();
+  Stk[1] = sumXY() / sumX();
+  EndOfEditing();
+  printValue("[ X,w ] =", Stk[1]);
+}
+
+// g s
+void Key4348() {
+  PrintKeyedNumber();
+  Global_Variables::errTitle = "ERROR: 's' calculation";
+  const Spread s;
+  if (n() < 2)
+    Global_Methods::SetError("Insufficient number of data samples. 'R₁' < 2");
+  if (s.dx < 0)
+    Global_Methods::SetError("n•∑x^2 - (∑x)^2 < 0");
+  if (s.dy < 0)
+    Global_Methods::SetError("n•∑y^2 - (∑y)^2 < 0");
+  if (Global_Variables::bError)
+    return;
+  PairLift();
+  const double scale = (n() - 1) * n();
+  Stk[2] = std::sqrt(s.dy / scale);
+  Stk[1] = std::sqrt(s.dx / scale);
+  EndOfEditing();
+  printValue("[ Y-std ] =", Stk[2]);
+  printValue("[ X-std ] =", Stk[1]);
+}
 
 } // namespace Calculator

@@ -1,0 +1,241 @@
+#include "keys/statistics.h"
+
+#include "engine/calculator_state.h"
+#include "engine/global_variables.h"
+#include "engine/settings_vars.h"
+#include "support/engine_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Calculator::Stk;
+using Calculator::StoReg;
+using Sums = std::array<double, 6>;
+using Tape = std::vector<RecordingServices::TapeLine>;
+
+Sums sums() { return {StoReg[1], StoReg[2], StoReg[3], StoReg[4], StoReg[5], StoReg[6]}; }
+
+struct SumCase {
+  const char* name;
+  std::vector<std::string> keys;
+  Sums expected;
+};
+
+void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
+
+class StatisticsSums : public EngineTest, public ::testing::WithParamInterface<SumCase> {};
+
+TEST_P(StatisticsSums, AccumulatesAsKeyed) {
+  for (const auto& key : GetParam().keys)
+    press(key);
+  EXPECT_EQ(sums(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statistics, StatisticsSums,
+    ::testing::Values(
+        SumCase{
+            "two_variable", {"1", "36", "1", "49", "3", "36", "2", "49", "5", "36", "3", "49"}, {3, 6, 14, 9, 35, 22}},
+        SumCase{"one_variable_marker", {"2", "49", "4", "49", "9", "49"}, {3, 15, 101, 0, 0, 0}},
+        SumCase{"enter_ends_marker", {"2", "49", "4", "36", "9", "49", "4", "49"}, {3, 15, 101, 4, 16, 36}},
+        SumCase{"sigma_twice_counts_n", {"5", "36", "3", "49", "49"}, {2, 4, 10, 5, 25, 15}},
+        SumCase{
+            "keyed_sigma_minus_removes_point", {"5", "36", "3", "49", "5", "36", "3", "43|49"}, {0, 0, 0, 0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class StatisticsKeys : public EngineTest {
+protected:
+  // The points (1, 2), (2, 3), (3, 5), (4, 4), keyed y ENTER x Σ+.
+  void enterSecondDataSet() {
+    const std::array<std::array<const char*, 2>, 4> points{{{"2", "1"}, {"3", "2"}, {"5", "3"}, {"4", "4"}}};
+    for (const auto& [y, x] : points)
+      press({y, "36", x, "49"});
+  }
+  void setStack(double x, double y, double z, double t) { Stk = {0, x, y, z, t}; }
+  std::array<double, 4> stack() const { return {Stk[1], Stk[2], Stk[3], Stk[4]}; }
+};
+
+TEST_F(StatisticsKeys, SigmaPlusLeavesCountMarkerAndLastX) {
+  Global_Variables::bPrint = true;
+  press({"7", "36", "3", "49"});
+  EXPECT_EQ(Stk[1], 1);
+  EXPECT_EQ(Stk[2], 7);
+  EXPECT_EQ(Stk[0], 3);
+  EXPECT_EQ(Calculator::keyPrefix, "49");
+  EXPECT_FALSE(Calculator::bLift);
+  press("43|49");
+  EXPECT_EQ(Stk[1], 0);
+  EXPECT_EQ(Calculator::keyPrefix, "");
+  EXPECT_FALSE(Calculator::bLift);
+  EXPECT_EQ(services.tape, (Tape{{"[ ENTER ]", " 7.00"}, {"", " 3.00"}, {"[ ∑+ ]", " 1.00"}, {"[ ∑- ] =", " 0.00"}}));
+}
+
+// In a running program Σ− can follow Σ+ and a number directly and then removes x only.
+TEST_F(StatisticsKeys, SigmaMinusAfterMarkerRemovesXOnly) {
+  press({"7", "36", "3", "49", "5"});
+  Calculator::Key4349();
+  EXPECT_EQ(sums(), (Sums{0, -2, -16, 7, 49, 21}));
+}
+
+TEST_F(StatisticsKeys, AlgebraicModeKeepsLastX) {
+  Settings_Vars::bALG = true;
+  setStack(3, 7, 0, 0);
+  Calculator::Key49();
+  EXPECT_EQ(Stk[0], 0);
+  EXPECT_EQ(sums(), (Sums{1, 3, 9, 7, 49, 21}));
+}
+
+struct ResultCase {
+  const char* name;
+  std::vector<std::string> keys;
+  double x, y;
+  Tape tape;
+};
+
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
+
+class StatisticsResults : public StatisticsKeys, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(StatisticsResults, SecondDataSet) {
+  const auto& c = GetParam();
+  enterSecondDataSet();
+  Global_Variables::bPrint = true;
+  for (const auto& key : c.keys)
+    press(key);
+  EXPECT_DOUBLE_EQ(Stk[1], c.x);
+  EXPECT_DOUBLE_EQ(Stk[2], c.y);
+  EXPECT_EQ(services.tape, c.tape);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statistics, StatisticsResults,
+    ::testing::Values(ResultCase{"mean", {"43|0"}, 2.5, 3.5, {{"[ Y-mean ] =", " 3.50"}, {"[ X-mean ] =", " 2.50"}}},
+                      ResultCase{"deviation",
+                                 {"43|48"},
+                                 std::sqrt(5.0 / 3),
+                                 std::sqrt(5.0 / 3),
+                                 {{"[ Y-std ] =", " 1.29"}, {"[ X-std ] =", " 1.29"}}},
+                      ResultCase{"y_estimate",
+                                 {"5", "43|2"},
+                                 5.5,
+                                 0.8,
+                                 {{"", " 5.00"}, {"[ R² ] =", " 0.80"}, {"[ Y-estimation ] =", " 5.50"}}},
+                      ResultCase{"x_estimate",
+                                 {"5", "43|1"},
+                                 4.375,
+                                 0.8,
+                                 {{"", " 5.00"}, {"[ R² ] =", " 0.80"}, {"[ X-estimation ] =", " 4.38"}}},
+                      ResultCase{"weighted_mean", {"43|6"}, 3.9, 4, {{"[ X,w ] =", " 3.90"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StatisticsKeys, FirstDataSetEstimatesLieOnTheLine) {
+  press({"1", "36", "1", "49", "3", "36", "2", "49", "5", "36", "3", "49"});
+  EXPECT_EQ(Stk[0], 3);
+  press({"4", "43|2"});
+  EXPECT_DOUBLE_EQ(Stk[1], 7);
+  EXPECT_DOUBLE_EQ(Stk[2], 1);
+  press({"7", "43|1"});
+  EXPECT_DOUBLE_EQ(Stk[1], 4);
+  press("43|48");
+  EXPECT_DOUBLE_EQ(Stk[1], 1);
+  EXPECT_DOUBLE_EQ(Stk[2], 2);
+}
+
+struct LiftCase {
+  const char* name;
+  const char* line;
+  bool alg, lift;
+  std::array<double, 2> keptZT; // Z and T after the key, from the stack a, b, c, d
+  double lastX;
+};
+
+void PrintTo(const LiftCase& c, std::ostream* os) { *os << c.name; }
+
+class StatisticsLifts : public StatisticsKeys, public ::testing::WithParamInterface<LiftCase> {};
+
+TEST_P(StatisticsLifts, StackAfterTheResults) {
+  const auto& c = GetParam();
+  StoReg[1] = 2;
+  StoReg[2] = 4;
+  StoReg[3] = 10;
+  StoReg[4] = 6;
+  StoReg[5] = 20;
+  StoReg[6] = 13;
+  Settings_Vars::bALG = c.alg;
+  setStack(7, 20, 30, 40);
+  Calculator::bLift = c.lift;
+  press(c.line);
+  EXPECT_EQ(Stk[3], c.keptZT[0]);
+  EXPECT_EQ(Stk[4], c.keptZT[1]);
+  EXPECT_EQ(Stk[0], c.lastX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statistics, StatisticsLifts,
+                         ::testing::Values(LiftCase{"mean_two_lifts", "43|0", false, true, {7, 20}, 0},
+                                           LiftCase{"mean_after_enter", "43|0", false, false, {20, 30}, 0},
+                                           LiftCase{"mean_algebraic", "43|0", true, true, {20, 30}, 0},
+                                           LiftCase{"s_two_lifts", "43|48", false, true, {7, 20}, 0},
+                                           LiftCase{"estimate_lifts_once", "43|2", false, true, {20, 30}, 7},
+                                           LiftCase{"estimate_lifts_once_always", "43|1", false, false, {20, 30}, 7},
+                                           LiftCase{"estimate_algebraic", "43|2", true, true, {20, 30}, 0},
+                                           LiftCase{"weighted_lifts", "43|6", true, true, {20, 30}, 0},
+                                           LiftCase{"weighted_overwrites", "43|6", false, false, {30, 40}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ErrorCase {
+  const char* name;
+  const char* line;
+  Sums registers;
+  const char* error;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class StatisticsErrors : public StatisticsKeys, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(StatisticsErrors, RefusedWithStackAndSumsKept) {
+  const auto& c = GetParam();
+  for (std::size_t k = 0; k < c.registers.size(); ++k)
+    StoReg[k + 1] = c.registers[k];
+  press({"1", "36", "2"});
+  const auto before = Stk;
+  press(c.line);
+  EXPECT_EQ(services.errorBoxes, std::vector<std::string>{c.error});
+  EXPECT_EQ(Stk, before);
+  EXPECT_EQ(sums(), c.registers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statistics, StatisticsErrors,
+    ::testing::Values(
+        ErrorCase{"mean_empty", "43|0", {}, "ERROR: Mean calculation\nDivision by 0. 'R₁' = 0.0"},
+        ErrorCase{"y_estimate_empty", "43|2", {}, "ERROR: 'Y,r' calculation\n[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0"},
+        ErrorCase{"x_estimate_empty", "43|1", {}, "ERROR: 'X,r' calculation\n[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0"},
+        ErrorCase{"s_empty", "43|48", {}, "ERROR: 's' calculation\nInsufficient number of data samples. 'R₁' < 2"},
+        ErrorCase{"weighted_empty", "43|6", {}, "ERROR: 'X,w' calculation\n∑x in R₂ = 0.0"},
+        ErrorCase{"estimate_no_count",
+                  "43|1",
+                  {0, 2, 0, 3, 0, 0},
+                  "ERROR: 'X,r' calculation\nInsufficient number of data samples. 'R₁' = 0"},
+        ErrorCase{"estimate_no_slope", "43|2", {4, 0, 2, 0, 2, 0}, "ERROR: 'Y,r' calculation\nR₁•∑x•y - ∑x•∑y = 0"},
+        ErrorCase{"s_negative_spread", "43|48", {2, 5, 0, 0, 0, 0}, "ERROR: 's' calculation\nn•∑x^2 - (∑x)^2 < 0"},
+        ErrorCase{"s_negative_y_spread", "43|48", {1, 0, 0, 5, 0, 0}, "ERROR: 's' calculation\nn•∑y^2 - (∑y)^2 < 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// x̄ leaves a number in entry; x̄w ends it.
+TEST_F(StatisticsKeys, RefusedMeanKeepsEntryWeightedMeanEndsIt) {
+  press({"7", "43|0", "8"});
+  EXPECT_EQ(Stk[1], 78);
+  press("43|6");
+  EXPECT_FALSE(Calculator::bEdit);
+  press("9");
+  EXPECT_EQ(Stk[2], 78);
+}
+
+} // namespace
