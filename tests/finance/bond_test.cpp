@@ -65,8 +65,9 @@ TEST_F(BondTest, PriceWithAccruedInterest) {
 
 TEST_F(BondTest, YieldToMaturity) {
   const std::tuple<double, double, double> cases[] = {
-      {95, 6, 5.8311743321},  {94.0213038080, 0, 6.0}, {94.0213038080, 30, 6.0},
-      {120, 6, 2.1078632214}, {40, 6, 21.3974799435},
+      {95, 6, 5.8311743321},    {94.0213038080, 0, 6.0},    {94.0213038080, 30, 6.0}, {120, 6, 2.1078632214},
+      {40, 6, 21.3974799435},   {1e12, 6, -156.6991368088}, // trials below -200 % on the way are retried
+      {1e6, 6, -91.2586022957},
   };
   ForEachTimeZone([&](const char* zone) {
     for (const auto& [price, start, yield] : cases) {
