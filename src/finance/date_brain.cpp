@@ -24,8 +24,8 @@ DateFormat CurrentFormat() {
 constexpr int kFirstYear = 0;
 constexpr int kLastYear = 9999;
 
-const sys_days kFirstDay{year{kFirstYear} / January / 1};
-const sys_days kLastDay{year{kLastYear} / December / 31};
+constexpr sys_days kFirstDay{year{kFirstYear} / January / 1};
+constexpr sys_days kLastDay{year{kLastYear} / December / 31};
 
 int ReadField(std::string_view text) {
   int value = 0;
@@ -33,7 +33,7 @@ int ReadField(std::string_view text) {
   return value;
 }
 
-// A whole number with at least `width` digits: 7 -> "07".
+// A whole number with at least `width` digits after its sign: 7 -> "07".
 std::string Padded(int value, std::size_t width) {
   std::string digits = std::to_string(value < 0 ? -value : value);
   if (digits.size() < width)

@@ -35,11 +35,8 @@ bool DprcBrain::CheckData() {
   return Global_Variables::bError;
 }
 
-// SL
 void DprcBrain::Cal_SL() { Calculate(Method::StraightLine); }
-// SOYD
 void DprcBrain::Cal_SOYD() { Calculate(Method::SumOfDigits); }
-// DB
 void DprcBrain::Cal_DB() { Calculate(Method::DecliningBalance); }
 
 void DprcBrain::Calculate(Method method) {
