@@ -5,9 +5,11 @@
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
+#include "engine/run_timer.h"
 #include "engine/settings_vars.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -16,6 +18,25 @@ bool isKeyCodeLine(const Calculator::KeyLine& line) {
     return !field.empty() && field.size() <= 4 &&
            std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
   });
+}
+
+// A program that never stops is stopped after this long, as a key press would.
+constexpr auto kLongestRun = std::chrono::seconds(60);
+
+// Plays the face's timers at once until the run that R/S started is over: a
+// PSE pause elapses at once and a fast run's batches follow each other.
+void RunToStop() {
+  const auto giveUp = std::chrono::steady_clock::now() + kLongestRun;
+  while (Calculator::RunTimers().runTimerOn) {
+    if (std::chrono::steady_clock::now() > giveUp)
+      Calculator::bPrgRun = false;
+    if (Calculator::RunTimers().pauseTimerOn || Calculator::bPause)
+      Calculator::PauseTimerAction();
+    else if (Calculator::RunTimers().continuationQueued)
+      Calculator::RunContinuation();
+    else
+      Calculator::RunTimerTick();
+  }
 }
 
 } // namespace
@@ -50,7 +71,10 @@ bool PressLine(const std::string& text) {
     Calculator::keyPrefix = line.head();
     Calculator::pendArg = line.argument();
   }
+  const bool wasRunning = Calculator::bPrgRun;
   route->proc();
+  if (!wasRunning && Calculator::bPrgRun)
+    RunToStop();
   if (Global_Variables::bError)
     Global_Methods::ShowErrorMessage();
   return true;
