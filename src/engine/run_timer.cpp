@@ -106,7 +106,8 @@ void StartRunTimer() {
 }
 
 void RunTimerTick() {
-  if (bPause)
+  // A tick that outlives the stop (the face failed to switch the timer off) does nothing.
+  if (bPause || !timers.runTimerOn)
     return;
   try {
     face().toggleDisplay();

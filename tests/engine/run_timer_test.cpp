@@ -293,6 +293,8 @@ TEST_F(RunTest, FailingTickStopsTheRunAndBothTimers) {
   EXPECT_FALSE(Calculator::RunTimers().runTimerOn);
   EXPECT_EQ(face.runTimerStops, 1);
   EXPECT_EQ(face.pauseTimerStops, 1);
+  Calculator::RunTimerTick(); // a late tick repeats nothing
+  EXPECT_EQ(face.runTimerStops, 1);
   EXPECT_EQ(face.errorBoxes,
             std::vector<std::string>{"ERROR: Program run\nThe program stopped on an internal failure"});
   EXPECT_FALSE(Global_Variables::bError);
