@@ -115,6 +115,18 @@ TEST_F(RunTest, ErrorThatStopsARunIsShownAtTheStopAndCleared) {
   EXPECT_EQ(services.errorBoxes.size(), 1u) << "no stale error on the next key";
 }
 
+TEST_F(RunTest, RunFromLineZeroSwitchesToTheModeOfItsMarker) {
+  if (!Calculator::FindRoute(Calculator::SplitLine("42|26")))
+    GTEST_SKIP() << "needs the mode keys";
+  PrgLst[0] = "42|26";
+  prgLine = 0;
+  press("31");
+  EXPECT_TRUE(Settings_Vars::bALG);
+  EXPECT_EQ(prgLine, 0);
+  EXPECT_EQ(stopLines(), 1);
+  EXPECT_TRUE(services.errorBoxes.empty());
+}
+
 TEST_F(RunTest, RunStopContinuesAfterTheRunStopLine) {
   program({"1", "31", "2"});
   press("31");
