@@ -1,7 +1,149 @@
+#include "engine/program_run.h"
+
+#include "engine/calculator_state.h"
+#include "engine/error_report.h"
+#include "engine/global_variables.h"
 #include "engine/key_table.h"
+#include "engine/number_format.h"
+#include "engine/run_timer.h"
+#include "engine/services.h"
+#include "engine/tape_print.h"
+
+#include <algorithm>
+#include <array>
 
 namespace Calculator {
+namespace {
 
-std::span<const KeyRoute> ExecutionRoutes() { return {}; }
+// The longest field of a key-code line: the three digits of GTO nnn. The cap
+// also keeps every field's value far from overflow.
+constexpr std::size_t kMaxFieldLength = 3;
+
+const std::array<KeyRoute, 6> kRoutes{{
+    {"", 31, 31, &Key31},
+    {"43", 31, 31, &Key4331},
+    {"43|33", 0, 999, &Key4333, true, true},
+    {"43|33|48", 0, 999, &Key433348, false, true},
+    {"43", 34, 34, &Key4334, true, true},
+    {"43", 35, 35, &Key4335, true, true},
+}};
+
+bool isWellFormed(const KeyLine& line) {
+  return std::all_of(line.fields.begin(), line.fields.end(), [](const std::string& field) {
+    return !field.empty() && field.size() <= kMaxFieldLength &&
+           std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
+  });
+}
+
+std::string lineTitle(std::int64_t line) { return "ERROR: Program line " + LineNumberText(line); }
+
+void refuse(std::int64_t line, const std::string& text) {
+  Global_Methods::SetError(lineTitle(line), "Invalid key code '" + text + "'");
+}
+
+// A refused line of a known key (a value missing from its row) is passed
+// over; any other line keeps the pointer, so the program display shows it.
+bool passesOver(const KeyLine& line) { return line.fields.size() <= 3 && KnownHead(line.head()); }
+
+bool pointerInMemory() { return prgLine >= 0 && prgLine <= Global_Variables::maxlistsize; }
+
+void conditionalSkip(bool holds, const std::string& keystroke) {
+  PrintKeyedNumber();
+  prgLine += holds ? 1 : 2;
+  Print(keystroke, holds ? "YES" : "NO");
+  EndOfEditing();
+}
+
+} // namespace
+
+std::span<const KeyRoute> ExecutionRoutes() { return kRoutes; }
+
+std::string LineNumberText(std::int64_t line) {
+  std::string text = std::to_string(line);
+  if (line >= 0 && text.size() < 3)
+    text.insert(0, 3 - text.size(), '0');
+  return text;
+}
+
+void ExecuteCommand() {
+  if (!pointerInMemory() || PrgLst[static_cast<std::size_t>(prgLine)].empty()) {
+    bPrgRun = false;
+    prgLine = 0;
+    return;
+  }
+  const std::int64_t number = prgLine;
+  const std::string text = PrgLst[static_cast<std::size_t>(number)]; // a key may rewrite program memory
+  const KeyLine line = SplitLine(text);
+  const bool wellFormed = isWellFormed(line);
+  const KeyRoute* route = wellFormed ? FindRoute(line) : nullptr;
+  if (!route || !route->programmable) {
+    refuse(number, text);
+    if (wellFormed && passesOver(line))
+      ++prgLine;
+    return;
+  }
+  if (line.fields.size() > 1)
+    pendArg = line.argument();
+  try {
+    route->proc();
+  } catch (...) {
+    // The run stops on the error; the pointer stays on the line that failed.
+    Global_Methods::SetError(lineTitle(number), "Operation failed");
+    return;
+  }
+  if (!route->movesPointer)
+    ++prgLine;
+}
+
+// R/S
+void Key31() {
+  PrintKeyedNumber();
+  EndOfEditing();
+  if (bPrgRun) {
+    bPrgRun = false;
+    Print("[ R/S ]->STOP", "");
+    return;
+  }
+  Global_Methods::Services().dspNumber(kRunningText);
+  bPrgRun = true;
+  StartRunTimer();
+  Print("[ R/S ]->RUN", "");
+}
+
+// g PSE
+void Key4331() {
+  if (!bPrgRun) {
+    EndOfEditing();
+    return;
+  }
+  bPause = true;
+  EndOfEditing();
+  Print("[ PSE ] ", Global_Methods::Display(Stk[1]));
+}
+
+// g GTO
+void Key4333() {
+  PrintKeyedNumber();
+  const std::int64_t target = FieldValue(pendArg);
+  EndOfEditing();
+  if (target == 0)
+    bPrgRun = false;
+  if (target >= 0 && target <= Global_Variables::maxlistsize)
+    prgLine = target;
+  Print("[ GTO ] " + LineNumberText(prgLine), "");
+}
+
+// g GTO .
+void Key433348() {
+  prgLine = FieldValue(pendArg);
+  EndOfEditing();
+  Print("[ GTO ] " + LineNumberText(prgLine), Global_Methods::Display(Stk[1]));
+}
+
+// g X≤Y?
+void Key4334() { conditionalSkip(Stk[1] <= Stk[2], "[ X ≤ Y? ] ="); }
+
+// g X=0?
+void Key4335() { conditionalSkip(Stk[1] == 0, "[ X = 0? ] ="); }
 
 } // namespace Calculator

@@ -10,6 +10,13 @@ public:
   void showErrorBox(const std::string&) override {}
   void dspNumber(const std::string&) override {}
   void startRunTimer() override {}
+  void stopRunTimer() override {}
+  void startPauseTimer() override {}
+  void stopPauseTimer() override {}
+  void toggleDisplay() override {}
+  void showDisplay() override {}
+  void updateDisplay() override {}
+  void continueRun() override {}
 };
 
 SilentServices silentServices;

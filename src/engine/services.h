@@ -24,6 +24,24 @@ public:
   virtual void dspNumber(const std::string& text) = 0;
   // Switches the run timer to repeating and restarts it.
   virtual void startRunTimer() = 0;
+
+  // The rest serves a running program (Calculator::RunTimerTick and friends).
+  // Switches the run timer off.
+  virtual void stopRunTimer() = 0;
+  // Starts the pause timer once (2000 ms); when it fires the face calls Calculator::PauseTimerAction.
+  virtual void startPauseTimer() = 0;
+  // Switches the pause timer off.
+  virtual void stopPauseTimer() = 0;
+  // Hides the display if it is shown and shows it if hidden: the blink of a run.
+  virtual void toggleDisplay() = 0;
+  // Makes the display visible.
+  virtual void showDisplay() = 0;
+  // Renders the display line, the annunciators and the memory panel (CalcContainer.UpdateDisplay).
+  virtual void updateDisplay() = 0;
+  // Calls Calculator::RunContinuation from the event loop as soon as pending
+  // events have run (a zero-delay timer), so a fast run goes on without
+  // blocking key presses. A request while one is still pending may be merged with it.
+  virtual void continueRun() = 0;
 };
 
 namespace Global_Methods {

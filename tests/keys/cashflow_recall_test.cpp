@@ -32,7 +32,7 @@ struct RecallCase {
 
 void PrintTo(const RecallCase& c, std::ostream* os) { *os << c.name; }
 
-class RecallCases : public EngineTest, public ::testing::WithParamInterface<RecallCase> {
+class CashFlowRecallCases : public EngineTest, public ::testing::WithParamInterface<RecallCase> {
 protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -43,7 +43,7 @@ protected:
   }
 };
 
-TEST_P(RecallCases, PushAFinishedNumberUp) {
+TEST_P(CashFlowRecallCases, PushAFinishedNumberUp) {
   const auto& c = GetParam();
   press("4");
   press(c.key);
@@ -55,7 +55,7 @@ TEST_P(RecallCases, PushAFinishedNumberUp) {
   EXPECT_TRUE(Calculator::keyPrefix.empty());
 }
 
-TEST_P(RecallCases, OverwriteXAfterEnter) {
+TEST_P(CashFlowRecallCases, OverwriteXAfterEnter) {
   const auto& c = GetParam();
   press({"4", "36"});
   press(c.key);
@@ -64,7 +64,7 @@ TEST_P(RecallCases, OverwriteXAfterEnter) {
   EXPECT_DOUBLE_EQ(Stk[3], 0);
 }
 
-TEST_P(RecallCases, OverwriteXInAlgebraicMode) {
+TEST_P(CashFlowRecallCases, OverwriteXInAlgebraicMode) {
   const auto& c = GetParam();
   Settings_Vars::bALG = true;
   Stk = {0, 4, 5, 6, 7};
@@ -74,7 +74,7 @@ TEST_P(RecallCases, OverwriteXInAlgebraicMode) {
   EXPECT_DOUBLE_EQ(Stk[2], 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(CashFlowRecall, RecallCases,
+INSTANTIATE_TEST_SUITE_P(CashFlowRecall, CashFlowRecallCases,
                          ::testing::Values(RecallCase{"years", "45|43|11", 3, "[ RCL ] [ 12x ] =", " 3.00"},
                                            RecallCase{"yearly_rate", "45|43|12", 9, "[ RCL ] [ 12÷ ] =", " 9.00"},
                                            RecallCase{"first_flow", "45|43|13", -1000,

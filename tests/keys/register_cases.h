@@ -25,10 +25,6 @@ struct RegisterCase {
 
 inline void PrintTo(const RegisterCase& c, std::ostream* os) { *os << c.name; }
 
-inline void PrintTo(const RecordingServices::TapeLine& line, std::ostream* os) {
-  *os << "{\"" << line.keystroke << "\", \"" << line.display << "\"}";
-}
-
 class RegisterCaseTest : public EngineTest, public ::testing::WithParamInterface<RegisterCase> {
 protected:
   static double target(const std::string& name) {

@@ -8,9 +8,11 @@
 #include "engine/key_names.h"
 #include "engine/key_table.h"
 #include "engine/program_entry.h"
+#include "engine/run_timer.h"
 #include "engine/settings_vars.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -29,6 +31,25 @@ bool storesAsProgramLine(const std::string& text, const Calculator::KeyRoute* ro
     return route->programmable;
   const std::string names = Calculator::CodeToKeySeq(text);
   return !names.empty() && names != text;
+}
+
+// A program that never stops is stopped after this long, as a key press would.
+constexpr auto kLongestRun = std::chrono::seconds(60);
+
+// Plays the face's timers at once until the run that R/S started is over: a
+// PSE pause elapses at once and a fast run's batches follow each other.
+void RunToStop() {
+  const auto giveUp = std::chrono::steady_clock::now() + kLongestRun;
+  while (Calculator::RunTimers().runTimerOn) {
+    if (std::chrono::steady_clock::now() > giveUp)
+      Calculator::bPrgRun = false;
+    if (Calculator::RunTimers().pauseTimerOn || Calculator::bPause)
+      Calculator::PauseTimerAction();
+    else if (Calculator::RunTimers().continuationQueued)
+      Calculator::RunContinuation();
+    else
+      Calculator::RunTimerTick();
+  }
 }
 
 } // namespace
@@ -67,7 +88,10 @@ bool PressLine(const std::string& keyed) {
       Calculator::keyPrefix = line.head();
       Calculator::pendArg = line.argument();
     }
+    const bool wasRunning = Calculator::bPrgRun;
     route->proc();
+    if (!wasRunning && Calculator::bPrgRun)
+      RunToStop();
   }
   if (Global_Variables::bError)
     Global_Methods::ShowErrorMessage();

@@ -13,3 +13,17 @@ void RecordingServices::showErrorBox(const std::string& message) { errorBoxes.pu
 void RecordingServices::dspNumber(const std::string& text) { drawn.push_back(text); }
 
 void RecordingServices::startRunTimer() { ++runTimerStarts; }
+
+void RecordingServices::stopRunTimer() { ++runTimerStops; }
+
+void RecordingServices::startPauseTimer() { ++pauseTimerStarts; }
+
+void RecordingServices::stopPauseTimer() { ++pauseTimerStops; }
+
+void RecordingServices::toggleDisplay() { displayVisible = !displayVisible; }
+
+void RecordingServices::showDisplay() { displayVisible = true; }
+
+void RecordingServices::updateDisplay() { ++displayUpdates; }
+
+void RecordingServices::continueRun() { ++continuations; }

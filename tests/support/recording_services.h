@@ -2,6 +2,7 @@
 
 #include "engine/services.h"
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,9 @@ public:
   struct TapeLine {
     std::string keystroke, display;
     friend bool operator==(const TapeLine&, const TapeLine&) = default;
+    friend void PrintTo(const TapeLine& line, std::ostream* os) {
+      *os << '"' << line.keystroke << "\" \"" << line.display << '"';
+    }
   };
   struct PlayedSound {
     Sound sound;
@@ -25,6 +29,12 @@ public:
   std::vector<std::string> errorBoxes;
   std::vector<std::string> drawn; // dspNumber texts
   int runTimerStarts = 0;
+  int runTimerStops = 0;
+  int pauseTimerStarts = 0;
+  int pauseTimerStops = 0;
+  int displayUpdates = 0;     // updateDisplay calls
+  int continuations = 0;      // continueRun requests
+  bool displayVisible = true; // blink state
 
   void printKey(const std::string& keystroke, const std::string& display) override;
   void playSound(Sound sound, int volume) override;
@@ -32,4 +42,11 @@ public:
   void showErrorBox(const std::string& message) override;
   void dspNumber(const std::string& text) override;
   void startRunTimer() override;
+  void stopRunTimer() override;
+  void startPauseTimer() override;
+  void stopPauseTimer() override;
+  void toggleDisplay() override;
+  void showDisplay() override;
+  void updateDisplay() override;
+  void continueRun() override;
 };
