@@ -53,7 +53,9 @@ TEST_P(DspNumberCells, EachCharacterLandsInItsCell) {
 }
 
 const Case kCases[] = {
-    {"running", "  RUNNIN9  ", 10,
+    {"running",
+     "  RUNNIN9  ",
+     10,
      {{0, "cBlank"},
       {80, "cBlank"},
       {180, "cru"},
@@ -65,10 +67,15 @@ const Case kCases[] = {
       {780, "d09"},
       {880, "cBlank"},
       {980, "cBlank"}}},
-    {"sign_digits_point", "-12.50", 10, {{0, "dminus"}, {80, "d01"}, {180, "d02"}, {260, "dpoint"}, {280, "d05"}, {380, "d00"}}},
+    {"sign_digits_point",
+     "-12.50",
+     10,
+     {{0, "dminus"}, {80, "d01"}, {180, "d02"}, {260, "dpoint"}, {280, "d05"}, {380, "d00"}}},
     {"plus_is_a_blank_sign", "+0.00", 10, {{0, "cBlank"}, {80, "d00"}, {160, "dpoint"}, {180, "d00"}, {280, "d00"}}},
     {"digit_first_keeps_its_gap", "12", 10, {{0, "d01"}, {100, "d02"}}},
-    {"grouping_and_exponent", "-1,234.5 E-03", 10,
+    {"grouping_and_exponent",
+     "-1,234.5 E-03",
+     10,
      {{0, "dminus"},
       {80, "d01"},
       {160, "dcoma"},
@@ -82,8 +89,17 @@ const Case kCases[] = {
       {780, "dminus"},
       {880, "d00"},
       {980, "d03"}}},
-    {"letters_by_exact_case", " ProrUe O", 10,
-     {{80, "cP"}, {180, "crd"}, {280, "cod"}, {380, "crd"}, {480, "cuu"}, {580, "cBlank"}, {680, "cBlank"}, {780, "cBlank"}}},
+    {"letters_by_exact_case",
+     " ProrUe O",
+     10,
+     {{80, "cP"},
+      {180, "crd"},
+      {280, "cod"},
+      {380, "crd"},
+      {480, "cuu"},
+      {580, "cBlank"},
+      {680, "cBlank"},
+      {780, "cBlank"}}},
     {"sixteen_digits_fill_the_picture", "-1234567890123456", 16, {{0, "dminus"}, {80, "d01"}, {1580, "d06"}}},
     {"ten_digits_fill_the_picture", " 1234567890", 10, {{0, "cBlank"}, {80, "d01"}, {980, "d00"}}},
 };
@@ -98,7 +114,7 @@ TEST(DspNumber, OverlongLinesAreCutAndALeadingSeparatorIsUnseen) {
   face.DspNumber(".1234567890123");
   const QImage pic = face.dspPic().toImage();
   EXPECT_EQ(pic.width(), 1080);
-  EXPECT_EQ(pic.pixelColor(10, 102), GlyphFolder::colourOf("d01")); // the point at -20..0 left nothing
+  EXPECT_EQ(pic.pixelColor(10, 102), GlyphFolder::colourOf("d01"));  // the point at -20..0 left nothing
   EXPECT_EQ(pic.pixelColor(1079, 10), GlyphFolder::colourOf("d01")); // the eleventh digit, cut at its edge
 }
 

@@ -76,8 +76,8 @@ TEST(BuiltResources, EveryPictureHasItsSizeAndEverySoundIsAWave) {
 TEST(BuiltResources, TheFrameWindowLetsTheLcdShowThrough) {
   Resources::SetResourceFolder(BuiltResourceFolder());
   const QImage frame = Resources::DspFrm().toImage();
-  EXPECT_EQ(frame.pixelColor(140, 200).alpha(), 0);   // in the window, on the stretched strip
-  EXPECT_EQ(frame.pixelColor(1250, 320).alpha(), 0);  // in the window, on its right edge slice
+  EXPECT_EQ(frame.pixelColor(140, 200).alpha(), 0);    // in the window, on the stretched strip
+  EXPECT_EQ(frame.pixelColor(1250, 320).alpha(), 0);   // in the window, on its right edge slice
   EXPECT_EQ(frame.pixelColor(1410, 200).alpha(), 255); // the filler is opaque body
   EXPECT_EQ(frame.pixelColor(20, 20).alpha(), 255);
 }
@@ -90,7 +90,7 @@ TEST(MissingArtwork, TheFaceStillPaintsItsLcdAndLayout) {
   const QImage shown = RenderFace(face);
   EXPECT_EQ(shown.size(), QSize(600, 350));
   const auto& lcd = Global_Variables::dspColor;
-  EXPECT_EQ(shown.pixelColor(100, 40), QColor(lcd.r, lcd.g, lcd.b)); // inside the display
+  EXPECT_EQ(shown.pixelColor(100, 40), QColor(lcd.r, lcd.g, lcd.b));     // inside the display
   EXPECT_TRUE(face.dspPic().toImage().pixelColor(120, 60).alpha() == 0); // no glyphs to draw
   Resources::SetResourceFolder(BuiltResourceFolder());
 }
