@@ -1,0 +1,138 @@
+#include "face/calc_container.h"
+
+#include "engine/calculator_state.h"
+#include "engine/global_variables.h"
+#include "face/app_cursor.h"
+#include "face/keyboard_picture.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kPauseMs = 2000; // a PSE line shows the display this long
+constexpr int kRunTickMs = 100;
+
+int scaled(std::int64_t designValue) { return FaceLayout::Scaled(designValue, Global_Variables::scrScale); }
+
+template <class Control> void placeScaled(Control& control) {
+  control.setGeometry(scaled(control.oX), scaled(control.oY), scaled(control.oW), scaled(control.oH));
+}
+
+QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+CalcContainer* CalcContainer::getInstance() {
+  if (!CalcObj)
+    CalcObj = new CalcContainer();
+  return CalcObj;
+}
+
+CalcContainer::CalcContainer() {
+  setGeometry(0, 0, static_cast<int>(oW), static_cast<int>(oH));
+  setFocusPolicy(Qt::NoFocus);
+  buildControls();
+}
+
+void CalcContainer::buildControls() {
+  m_backFrame = new Canvas(this);
+  m_backFrame->setGeometry(0, 0, FaceLayout::kFrame.w, FaceLayout::kFrame.h);
+  m_backFrame->setPaintHandler([this](QPainter& g) { backFrame_Paint(g); });
+
+  m_imgUndo = new imgCanvas(m_backFrame, FaceLayout::kUndo);
+  m_imgUndo->setEnabled(false); // never takes the mouse
+  m_imgUndo->setPaintHandler([this](QPainter& g) { imgUndo_Paint(g); });
+
+  for (std::size_t i = 0; i < m_labels.size(); ++i) {
+    const auto& annunciator = FaceLayout::kAnnunciators[i];
+    m_labels[i] = new custLBL(m_backFrame, annunciator.rect, FaceLayout::kAnnunciatorFontSize, qText(annunciator.text));
+    m_labels[i]->setObjectName(qText(annunciator.name));
+  }
+
+  m_display = new imgCanvas(m_backFrame, FaceLayout::kDisplay);
+  m_display->setPaintHandler([this](QPainter& g) { Display_Paint(g); });
+  m_display->setEnterHandler([this] { Display_MouseEnter(); });
+  m_display->setLeaveHandler([this] { Display_MouseExit(); });
+
+  m_kbdNormal = new imgCanvas(this, FaceLayout::kKeyboard);
+  m_kbdNormal->setPaintHandler([this](QPainter& g) { kbdNormal_Paint(g); });
+
+  for (int i = 0; i < FaceLayout::kKeyCount; ++i) {
+    auto* key = new KbdKeyMaster(this, i);
+    connect(key, &KbdKeyMaster::mouseDown, this, &CalcContainer::Key_MouseDown);
+    connect(key, &KbdKeyMaster::mouseUp, this, &CalcContainer::Key_MouseUp);
+    m_keys[static_cast<std::size_t>(i)] = key;
+  }
+
+  m_pseTimer.setInterval(kPauseMs);
+  m_rsTimer.setInterval(kRunTickMs);
+}
+
+KbdKeyMaster* CalcContainer::Key(int index) {
+  if (index < 0 || index >= FaceLayout::kKeyCount)
+    return nullptr;
+  return m_keys[static_cast<std::size_t>(index)];
+}
+
+void CalcContainer::UpdateLayout() {
+  m_backFrame->setGeometry(0, 0, scaled(FaceLayout::kFrame.w), scaled(FaceLayout::kFrame.h));
+  m_backFrame->update();
+  placeScaled(*m_display);
+  fitDisplayWidth();
+  m_display->update();
+  placeScaled(*m_imgUndo);
+  for (custLBL* label :
+       {&lblF(), &lblG(), &lblBeg(), &lblMDY(), &lblOdd(), &lblPending(), &lblRPN(), &lblSequence(), &lblPrgm()}) {
+    placeScaled(*label);
+    label->setShownFontSize(static_cast<float>(static_cast<double>(label->FontSize) * Global_Variables::scrScale));
+  }
+  for (KbdKeyMaster* key : m_keys)
+    placeScaled(*key);
+  placeScaled(*m_kbdNormal);
+  m_kbdNormal->update();
+}
+
+void CalcContainer::Event_Open() {
+  m_backFrame->update();
+  DspNumber(Calculator::dspLine);
+  m_kbdNormal->update();
+}
+
+void CalcContainer::showEvent(QShowEvent*) {
+  if (m_opened)
+    return;
+  m_opened = true;
+  Event_Open();
+}
+
+// A key is drawn held from its press to its release; what the key does is the
+// key handler's business.
+void CalcContainer::kbdDown(int index) {
+  if (KbdKeyMaster* key = Key(index)) {
+    key->down = true;
+    key->update();
+  }
+}
+
+void CalcContainer::kbdUp(int index) {
+  if (KbdKeyMaster* key = Key(index)) {
+    key->down = false;
+    key->update();
+  }
+  m_kbdNormal->update();
+}
+
+void CalcContainer::Key_MouseDown(int index) { kbdDown(index); }
+
+void CalcContainer::Key_MouseUp(int index) { kbdUp(index); }
+
+void CalcContainer::Display_MouseEnter() { SetApplicationCursor(Qt::PointingHandCursor); }
+
+void CalcContainer::Display_MouseExit() { SetApplicationCursor(Qt::ArrowCursor); }
+
+void CalcContainer::kbdNormal_Paint(QPainter& g) {
+  // The keys lie above this canvas and are repainted with it by the toolkit.
+  const QPixmap& picture = KeyboardPicture(false);
+  g.drawPixmap(0, 0,
+               m_scaledKeyboard.get(picture, picture.rect(), m_kbdNormal->size(), m_kbdNormal->devicePixelRatioF()));
+}

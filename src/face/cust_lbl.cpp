@@ -1,0 +1,40 @@
+#include "face/cust_lbl.h"
+
+#include <QPainter>
+
+namespace {
+// The font is laid out at this pixel size and scaled down to the shown size.
+constexpr int kLayoutPixels = 100;
+} // namespace
+
+custLBL::custLBL(QWidget* parent, const FaceLayout::Rect& design, float fontSize, const QString& text)
+    : QLabel(text, parent), oX(design.x), oY(design.y), oH(design.h), oW(design.w), FontSize(fontSize),
+      m_shownFontSize(fontSize) {
+  setGeometry(design.x, design.y, design.w, design.h);
+  setAlignment(Qt::AlignCenter);
+  setTextInteractionFlags(Qt::NoTextInteraction);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void custLBL::setShownFontSize(float pixels) {
+  if (pixels == m_shownFontSize)
+    return;
+  m_shownFontSize = pixels;
+  update();
+}
+
+void custLBL::paintEvent(QPaintEvent*) {
+  if (m_shownFontSize <= 0)
+    return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  QFont font(QStringLiteral("Helvetica"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setBold(true);
+  font.setPixelSize(kLayoutPixels);
+  const double k = static_cast<double>(m_shownFontSize) / kLayoutPixels;
+  painter.scale(k, k);
+  painter.setFont(font);
+  painter.setPen(QColor(1, 1, 1));
+  painter.drawText(QRectF(0, 0, width() / k, height() / k), Qt::AlignCenter | Qt::TextSingleLine, text());
+}
