@@ -1,9 +1,9 @@
 // The display refresh: the LCD colour and the annunciators follow the engine.
 #include "engine/calculator_state.h"
+#include "engine/display_colors.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
 #include "face/calc_container.h"
-#include "face/lcd_colour.h"
 
 void CalcContainer::UpdateDisplay() {
   using namespace Calculator;
@@ -12,11 +12,11 @@ void CalcContainer::UpdateDisplay() {
          std::initializer_list<QWidget*>{&imgUndo(), &lblF(), &lblG(), &lblRPN(), &lblBeg(), &lblMDY(), &lblPending(),
                                          &lblSequence(), &lblOdd(), &lblPrgm(), &Display()})
       control->hide();
-    Global_Variables::dspColor = LcdColour(0);
+    Global_Variables::dspColor = Global_Methods::LcdColor(0);
     m_backFrame->update();
     return;
   }
-  Global_Variables::dspColor = LcdColour(Settings_Vars::iDspBrth);
+  Global_Variables::dspColor = Global_Methods::LcdColor(Settings_Vars::iDspBrth);
   m_backFrame->update();
   for (QWidget* control : std::initializer_list<QWidget*>{&Display(), &lblRPN(), &lblBeg(), &lblMDY(), &lblSequence()})
     control->show();

@@ -56,7 +56,9 @@ TEST(SettingsVars, ClampBringsEveryValueIntoRange) {
 TEST(SettingsVars, LcdColourFollowsTheBrightness) {
   using Global_Variables::Rgb;
   EXPECT_EQ(Global_Methods::LcdColor(9), (Rgb{210, 230, 180}));
+  EXPECT_EQ(Global_Methods::LcdColor(5), (Rgb{163, 178, 140}));
   EXPECT_EQ(Global_Methods::LcdColor(4), (Rgb{151, 166, 130}));
+  EXPECT_EQ(Global_Methods::LcdColor(1), (Rgb{116, 127, 100}));
   EXPECT_EQ(Global_Methods::LcdColor(0), (Rgb{105, 115, 90}));
 }
 
