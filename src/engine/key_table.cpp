@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 namespace Calculator {
 namespace {
@@ -19,6 +20,18 @@ const std::vector<KeyRoute>& allRoutes() {
     return all;
   }();
   return routes;
+}
+
+// Routes grouped by head: a program run looks up every line, so the search
+// must not walk the whole table.
+const std::unordered_map<std::string, std::vector<const KeyRoute*>>& routesByHead() {
+  static const auto index = [] {
+    std::unordered_map<std::string, std::vector<const KeyRoute*>> byHead;
+    for (const auto& route : allRoutes())
+      byHead[std::string(route.head)].push_back(&route);
+    return byHead;
+  }();
+  return index;
 }
 
 } // namespace
@@ -56,18 +69,16 @@ std::string KeyLine::head() const {
 }
 
 const KeyRoute* FindRoute(const KeyLine& line) {
-  const std::string head = line.head();
+  const auto& byHead = routesByHead();
+  const auto it = byHead.find(line.head());
+  if (it == byHead.end())
+    return nullptr;
   const std::int64_t value = line.values.back();
-  const auto& routes = allRoutes();
-  const auto it = std::find_if(routes.begin(), routes.end(), [&](const KeyRoute& r) {
-    return r.head == head && value >= r.first && value <= r.last;
-  });
-  return it == routes.end() ? nullptr : &*it;
+  const auto route = std::find_if(it->second.begin(), it->second.end(),
+                                  [value](const KeyRoute* r) { return value >= r->first && value <= r->last; });
+  return route == it->second.end() ? nullptr : *route;
 }
 
-bool KnownHead(std::string_view head) {
-  const auto& routes = allRoutes();
-  return std::any_of(routes.begin(), routes.end(), [&](const KeyRoute& r) { return r.head == head; });
-}
+bool KnownHead(std::string_view head) { return routesByHead().contains(std::string(head)); }
 
 } // namespace Calculator

@@ -13,6 +13,7 @@ namespace {
 
 using namespace Calculator;
 
+constexpr long long kMostRepeats = 99;
 constexpr std::array<std::string_view, 5> kStackItems{"LX", "X", "Y", "Z", "T"};
 
 std::string numbered(std::size_t n, std::size_t width) {
@@ -56,7 +57,8 @@ void readMember(const std::string& name, const JsonText::Value& value) {
   } else if (section == "REG" && k >= 0 && k <= 99) {
     StoReg[static_cast<std::size_t>(k)] = value.toDouble(StoReg[static_cast<std::size_t>(k)]);
   } else if (section == "Nj" && k >= 0 && k <= 99) {
-    Nj[static_cast<std::size_t>(k)] = std::max<long long>(value.toInt(1), 1);
+    // The Nj key accepts counts up to 99; a larger one would stall NPV and IRR.
+    Nj[static_cast<std::size_t>(k)] = std::clamp<long long>(value.toInt(1), 1, kMostRepeats);
   } else if (section == "PRG" && k >= 0 && k <= 999) {
     PrgLst[static_cast<std::size_t>(k)] = value.toString();
   }

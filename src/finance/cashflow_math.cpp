@@ -21,6 +21,7 @@ const std::string kNoSignChange = "Can't Calculate the IRR%. The Cash Flows neve
 const std::string kDiscontinuity = "Can't Calculate the IRR%.\\nThe solution is a discontinuity.";
 const std::string kBestEstimate = "The best estimate is shown.\\nPlease review the Cash Flow Data.";
 
+constexpr std::int64_t kMostRepeats = 99;
 // The search compares rates and residuals at this many decimals.
 constexpr std::int64_t kDecimals = 10;
 // A collapsed pair of points and an exhausted search accept residuals up to these.
@@ -99,7 +100,9 @@ double cfloNPV(double rate) {
   double sum = 0;
   double period = 0;
   for (std::size_t j = 0; j <= lastIndex(); ++j) {
-    const std::int64_t count = std::max<std::int64_t>(1, Calculator::Nj[j]);
+    // Counts beyond what the Nj key accepts can only come from a damaged file;
+    // bounding them keeps NPV and IRR from running for ever.
+    const std::int64_t count = std::clamp<std::int64_t>(Calculator::Nj[j], 1, kMostRepeats);
     for (std::int64_t c = 0; c < count; ++c, ++period)
       sum += Calculator::StoReg[j] / std::pow(1 + r, period);
   }

@@ -42,13 +42,14 @@ TEST_F(MemoryFile, QuitAndStartGiveTheMemoryBack) {
 }
 
 TEST_F(MemoryFile, MembersAreReadByNameAndBounded) {
-  ASSERT_TRUE(MemoryText::Read(R"({"REG-03":5,"REG-5":6,"REG-x":8,"REG-100":9,"Nj-04":-4,"Nj-05":12,)"
+  ASSERT_TRUE(MemoryText::Read(R"({"REG-03":5,"REG-5":6,"REG-x":8,"REG-100":9,"Nj-04":-4,"Nj-05":12,"Nj-06":1e12,)"
                                R"("PRG-010":"31","PRG-1000":"1","Stk-Q":3,"TYPE":"other","Foo-1":2,"Fin-GRP":0})"));
   EXPECT_EQ(StoReg[3], 5);
   EXPECT_EQ(StoReg[5], 6);
   EXPECT_EQ(StoReg[0], 8);
   EXPECT_EQ(Nj[4], 1);
   EXPECT_EQ(Nj[5], 12);
+  EXPECT_EQ(Nj[6], 99);
   EXPECT_EQ(PrgLst[10], "31");
   EXPECT_EQ(PrgLst[0], "42|16");
   EXPECT_EQ(FinData->Group, 0) << "taken as it is; the solvers check it";

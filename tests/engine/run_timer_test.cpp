@@ -240,12 +240,14 @@ TEST_F(RunTest, FastRunOfAnEndlessLoopYieldsAndStopsOnAKeyPress) {
   EXPECT_FALSE(Calculator::RunTimers().runTimerOn);
 }
 
-TEST_F(RunTest, FastRunCountsDownAHundredThousandTimes) {
+// Ten thousand rounds keep this well inside the driver's time limit on a busy
+// machine under the sanitizers; the benchmark runs the long loop.
+TEST_F(RunTest, FastRunCountsDownTenThousandTimes) {
   if (!Calculator::FindRoute(Calculator::SplitLine("30")))
     GTEST_SKIP() << "needs the subtraction key";
   Settings_Vars::bFast = true;
   Global_Variables::bPrint = false;
-  press({"1", "0", "0", "0", "0", "0"});
+  press({"1", "0", "0", "0", "0"});
   program({"1", "30", "43|35", "43|33|000", "43|33|001"}); // X - 1 until X = 0
   press("31");
   EXPECT_EQ(x(), 0);

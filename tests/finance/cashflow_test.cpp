@@ -283,3 +283,17 @@ TEST_F(EngineTest, NpvAndIrrRefusalsStoreNothingAndKeepTheEntry) {
 }
 
 } // namespace
+
+namespace {
+
+// A count that only a damaged file can bring counts as 99, so NPV still answers at once.
+TEST_F(EngineTest, OversizedRepeatCountIsBounded) {
+  setFlows({{-1000}, {10, 99}, {10, 1000000000000LL}});
+  FinData->xI = 1;
+  const double bounded = Global_Methods::cfloNPV(1);
+  Calculator::Nj[2] = 99;
+  EXPECT_EQ(Global_Methods::cfloNPV(1), bounded);
+  EXPECT_FALSE(Global_Variables::bError);
+}
+
+} // namespace
