@@ -1,6 +1,7 @@
 #include "settings/key_equiv_field.h"
 
 #include <QFont>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -17,9 +18,11 @@ KeyEquivField::KeyEquivField(QWidget* parent, int index, Handlers handlers)
   setFrame(false);
   setAttribute(Qt::WA_MacShowFocusRect, false);
   setFocusPolicy(Qt::StrongFocus);
-  // Nothing but the owner puts text into a field.
+  // Nothing but the owner puts text into a field: no paste menu, no drops,
+  // and no input method committing text past the key handler.
   setContextMenuPolicy(Qt::NoContextMenu);
   setAcceptDrops(false);
+  setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 bool KeyEquivField::event(QEvent* event) {
@@ -39,6 +42,13 @@ void KeyEquivField::keyPressEvent(QKeyEvent* event) {
   // Keys that type nothing (arrows, function keys, modifiers alone) change nothing.
   if (!event->text().isEmpty() && m_handlers.keyDown)
     m_handlers.keyDown(*this, event->text());
+  event->accept();
+}
+
+void KeyEquivField::inputMethodEvent(QInputMethodEvent* event) {
+  // A composed character is a typed key like any other.
+  if (!event->commitString().isEmpty() && m_handlers.keyDown)
+    m_handlers.keyDown(*this, event->commitString());
   event->accept();
 }
 

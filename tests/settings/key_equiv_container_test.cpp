@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -107,6 +108,9 @@ TEST_F(KeyEquivEditor, OpensWithTheFieldsOverTheKeysShowingTheFactoryMap) {
   EXPECT_EQ(field(30), "\u2b90");
   EXPECT_EQ(panel->keyIdx(), -1);
   EXPECT_FALSE(panel->keySelect().isVisibleTo(panel.get()));
+  EXPECT_EQ(panel->ClrClear().nextInFocusChain(), &panel->efT(28));
+  EXPECT_EQ(panel->efT(28).nextInFocusChain(), &panel->efT(0));
+  EXPECT_EQ(panel->efT(27).nextInFocusChain(), &panel->efT(29));
   EXPECT_EQ(tags[0], kUntouched) << "opening leaves the face's tags alone";
 }
 
@@ -155,6 +159,11 @@ TEST_F(KeyEquivEditor, ATypedCharacterMovesToTheFieldsKey) {
 
   type(7, "A");
   EXPECT_EQ(field(7), "A") << "upper and lower case are separate characters";
+
+  QInputMethodEvent composed;
+  composed.setCommitString(QStringLiteral("w"));
+  QApplication::sendEvent(&panel->efT(9), &composed);
+  EXPECT_EQ(field(9), "w") << "a composed character is assigned, never inserted";
   EXPECT_FALSE(Settings_Vars::keyEquiv.contains('a'));
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(services.errorBoxes.empty());
