@@ -36,11 +36,6 @@ int rowOf(QComboBox& popup) { return popup.currentIndex(); }
 
 } // namespace
 
-SettingsHooks& InstalledSettingsHooks() {
-  static SettingsHooks hooks;
-  return hooks;
-}
-
 void SettingsWindow::refreshDisplayLine() {
   const SettingsHooks& hooks = InstalledSettingsHooks();
   // Also in program mode: the LCD shows X in the new format until the next key.

@@ -211,6 +211,11 @@ int textRow(const QComboBox& popupList, const std::string& value) {
 
 } // namespace
 
+SettingsHooks& InstalledSettingsHooks() {
+  static SettingsHooks hooks;
+  return hooks;
+}
+
 void SettingsWindow::InstallHooks(SettingsHooks hooks) { InstalledSettingsHooks() = std::move(hooks); }
 
 SettingsWindow* SettingsWindow::getInstance() {

@@ -248,6 +248,18 @@ TEST_F(SettingsWindowTest, OpeningWithFactorySettingsRunsOnlyTheHandlersOfChange
   EXPECT_FALSE(Settings_Vars::bSpeak);
 }
 
+// The popups are built on these rows before any handler is bound.
+TEST_F(SettingsWindowTest, SettingsMatchingTheDesignRowsRunNoHandlerAtOpening) {
+  bSpeak = true;
+  iEffVol = 100;
+  bPrgIns = true;
+  bDelDigit = true;
+  window = SettingsWindow::getInstance();
+  EXPECT_EQ(calls, (Calls{"refillKeyEquiv"}));
+  EXPECT_TRUE(services.sounds.empty());
+  EXPECT_TRUE(services.spoken.empty());
+}
+
 TEST_F(SettingsWindowTest, OpeningWithSpeechOnSpeaksTheHandlersThatRun) {
   Settings_Vars::bSpeak = true;
   window = SettingsWindow::getInstance();
