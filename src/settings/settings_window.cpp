@@ -263,11 +263,15 @@ void SettingsWindow::CreateControls() {
     case Kind::Group:
       control = new QGroupBox(QString::fromUtf8(spec.text), parent);
       break;
-    case Kind::Editor:
+    case Kind::Editor: {
       control = m_kbdEquiv = new QWidget(parent);
+      // Only the background: the editor's fields keep their own colours.
+      QPalette background = m_kbdEquiv->palette();
+      background.setColor(QPalette::Window, QColor(70, 70, 70));
+      m_kbdEquiv->setPalette(background);
       m_kbdEquiv->setAutoFillBackground(true);
-      m_kbdEquiv->setPalette(QPalette(QColor(70, 70, 70)));
       break;
+    }
     case Kind::Label:
       control = new QLabel(QString::fromUtf8(spec.text), parent);
       break;
