@@ -273,7 +273,8 @@ void writeNumber(std::string& out, double d) {
     return;
   }
   std::array<char, 64> buf;
-  const bool whole = d == std::trunc(d) && std::fabs(d) < 1e15;
+  // Negative zero keeps its sign: "-0" reads back as -0.0.
+  const bool whole = d == std::trunc(d) && std::fabs(d) < 1e15 && !(d == 0 && std::signbit(d));
   const auto result = whole ? std::to_chars(buf.data(), buf.data() + buf.size(), static_cast<long long>(d))
                             : std::to_chars(buf.data(), buf.data() + buf.size(), d);
   out.append(buf.data(), result.ptr);
