@@ -136,10 +136,21 @@ private:
     double value = 0;
     const auto result = std::from_chars(m_text.data() + start, m_text.data() + m_pos, value);
     if (result.ec == std::errc::result_out_of_range)
-      value = m_text[start] == '-' ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+      value = outOfRange(m_text.substr(start, m_pos - start));
     else if (result.ec != std::errc())
       return std::nullopt;
     return Value(value);
+  }
+
+  // A number beyond the doubles: a tiny one (a negative exponent or a zero
+  // integer part) is a signed zero, a huge one the largest double.
+  static double outOfRange(std::string_view number) {
+    const bool negative = number.front() == '-';
+    const auto digits = number.substr(negative ? 1 : 0);
+    const auto e = digits.find_first_of("eE");
+    const bool tiny = digits.front() == '0' || (e != std::string_view::npos && digits.substr(e + 1).starts_with('-'));
+    const double magnitude = tiny ? 0.0 : std::numeric_limits<double>::max();
+    return negative ? -magnitude : magnitude;
   }
 
   std::optional<unsigned> hex4() {

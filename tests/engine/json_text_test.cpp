@@ -73,6 +73,10 @@ TEST(JsonText, ConvertsOtherTypesLeniently) {
   EXPECT_EQ(Value(nullptr).toString("none"), "none");
   EXPECT_EQ(Value(Object{}).find("x"), nullptr);
   EXPECT_EQ(Parse("1e999")->toDouble(), std::numeric_limits<double>::max());
+  EXPECT_EQ(Parse("-1e999")->toDouble(), -std::numeric_limits<double>::max());
+  EXPECT_EQ(Parse("1e-400")->toDouble(), 0.0);
+  EXPECT_TRUE(std::signbit(Parse("-1e-400")->toDouble()));
+  EXPECT_EQ(Parse("0." + std::string(400, '0') + "1")->toDouble(), 0.0);
 }
 
 } // namespace
