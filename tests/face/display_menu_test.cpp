@@ -101,7 +101,8 @@ private:
 TEST_F(DisplayMenu, CopyThenPasteGivesBackXExactlyUnderACommaLocale) {
   CommaLocale german;
   ASSERT_EQ(QLocale().decimalPoint(), ",");
-  const double values[] = {0.1 + 0.2, -1234567.891, 6.02214076e23, -2.5e-300, 1.0 / 3.0, 0.0};
+  const double values[] = {0.1 + 0.2, -1234567.891, 6.02214076e23, -2.5e-300,
+                           1.0 / 3.0, 0.0,          5e-324,        -1.7976931348623157e308};
   for (const double x : values) {
     setStack({x, 2, 3, 4});
     choose("Copy");
