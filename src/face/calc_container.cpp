@@ -51,6 +51,7 @@ void CalcContainer::buildControls() {
 
   m_display = new imgCanvas(m_backFrame, FaceLayout::kDisplay);
   m_display->setPaintHandler([this](QPainter& g) { Display_Paint(g); });
+  m_display->setMouseDownHandler([this] { Display_MouseDown(); });
   m_display->setEnterHandler([this] { Display_MouseEnter(); });
   m_display->setLeaveHandler([this] { Display_MouseExit(); });
 

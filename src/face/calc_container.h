@@ -4,6 +4,7 @@
 #include "face/cust_lbl.h"
 #include "face/img_canvas.h"
 #include "face/kbd_key_master.h"
+#include "face/popup_menu.h"
 #include "face/scaled_pixmap.h"
 
 #include <QPixmap>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The calculator face: the display frame with the LCD, the annunciators and
@@ -55,6 +57,11 @@ public:
   // Brings the display area into line with the engine: LCD colour,
   // annunciators, undo indicator and, unless a program runs, the display line.
   void UpdateDisplay();
+  // The display's menu: its items in order, and how one is chosen (tests choose without a menu).
+  static const QStringList& DisplayMenuItems();
+  PopupMenuChooser displayMenuChooser = ShowPopupMenu;
+  // Refills the memory panel; set by the application, run by UpdateDisplay while the panel is shown.
+  std::function<void()> memoryPanelRefresh;
   // First showing: frame, the current display line, keyboard.
   void Event_Open();
 
@@ -74,6 +81,7 @@ private:
   void backFrame_Paint(QPainter& g);
   void imgUndo_Paint(QPainter& g);
   void Display_Paint(QPainter& g);
+  void Display_MouseDown();
   void Display_MouseEnter();
   void Display_MouseExit();
   void kbdNormal_Paint(QPainter& g);
