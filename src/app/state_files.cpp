@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -43,15 +44,20 @@ bool isWholeNumber(const JsonText::Value& v) {
   return v.isNumber() && std::isfinite(v.toDouble()) && std::abs(v.toDouble()) <= kLimit;
 }
 
-// A member of Memory.txt that names a known value must hold that value's JSON type.
+bool isFiniteNumber(const JsonText::Value& v) { return v.isNumber() && std::isfinite(v.toDouble()); }
+
+// A member of Memory.txt that names a known value must hold that value's JSON
+// type; members the reader ignores are not looked at.
 bool memberTypeFits(const std::string& name, const JsonText::Value& v) {
+  static const std::set<std::string> numbers{"Stk-LX", "Stk-X", "Stk-Y",  "Stk-Z",   "Stk-T",
+                                             "Fin-N",  "Fin-I", "Fin-PV", "Fin-PMT", "Fin-FV"};
   const std::string section = name.substr(0, name.find('-'));
+  if (numbers.count(name) || section == "REG")
+    return isFiniteNumber(v);
   if (name == "Fin-BEG" || name == "Fin-ODD")
     return v.isBool();
   if (name == "Fin-GRP" || section == "Nj")
     return isWholeNumber(v);
-  if (section == "Stk" || section == "Fin" || section == "REG")
-    return v.isNumber() && std::isfinite(v.toDouble());
   if (section == "PRG")
     return v.isString();
   return true;

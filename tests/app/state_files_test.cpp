@@ -108,6 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"text_for_a_flag", R"({"Stk-X":12,"Fin-BEG":"yes"})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StateFilesTest, MembersTheReaderIgnoresMayHoldAnything) {
+  WriteFileBytes(path("Memory.txt"), R"({"TYPE":7,"Fin-XYZ":"text","Other":[1],"Stk-X":12,"REG-03":5})");
+  EXPECT_EQ(StateFiles::ReadMemory(folder.path()), StateFiles::ReadResult::Applied);
+  EXPECT_EQ(Calculator::Stk[1], 12);
+  EXPECT_EQ(Calculator::StoReg[3], 5);
+}
+
 TEST_F(StateFilesTest, DamagedSettingsStartWithFactoryValuesAndAreKeptAside) {
   WriteFileBytes(path("Settings.txt"), R"({"NDIG":12,"KEQU":"65=)");
   EXPECT_EQ(StateFiles::ReadSettings(folder.path()), StateFiles::ReadResult::Damaged);
