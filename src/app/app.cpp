@@ -43,6 +43,7 @@ void App::Event_Open() {
   ReadResult settings = ReadResult::Missing;
   ReadResult memory = ReadResult::Missing;
   CalcContainer& face = *CalcContainer::getInstance();
+  m_opened = true;
 
   // Each step is guarded on its own, so the window still comes up after a failure.
   Guarded([&] {
@@ -84,7 +85,7 @@ void App::Event_Open() {
 }
 
 bool App::Event_CancelClose() {
-  if (!m_saved && !m_folder.isEmpty()) {
+  if (m_opened && !m_saved) {
     m_saved = true;
     Guarded([this] { StateFiles::SaveAll(m_folder); });
   }

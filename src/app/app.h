@@ -33,5 +33,6 @@ protected:
 private:
   std::unique_ptr<AppServices> m_services;
   QString m_folder;
+  bool m_opened = false;
   bool m_saved = false;
 };

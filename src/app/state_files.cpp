@@ -75,7 +75,7 @@ bool memoryTextFits(const std::string& text) {
 
 template <class Apply> ReadResult readFile(const QString& folder, const QString& name, Apply apply) {
   const QString path = QDir(folder).filePath(name);
-  if (!QFile::exists(path))
+  if (folder.isEmpty() || !QFile::exists(path))
     return ReadResult::Missing;
   const auto text = readAll(path);
   if (text && apply(*text))
@@ -86,7 +86,8 @@ template <class Apply> ReadResult readFile(const QString& folder, const QString&
 
 void writeFile(const QString& folder, const QString& name, const std::string& text, const QString& failure) {
   QSaveFile file(QDir(folder).filePath(name));
-  const bool written = file.open(QIODevice::WriteOnly) &&
+  // No folder is no place: never the working directory.
+  const bool written = !folder.isEmpty() && file.open(QIODevice::WriteOnly) &&
                        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
                        file.commit();
   if (!written)

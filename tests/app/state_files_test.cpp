@@ -147,4 +147,12 @@ TEST_F(StateFilesTest, AFolderThatCannotBeWrittenReportsBothFilesInOrder) {
   EXPECT_EQ(messages.texts, (QStringList{"Error Saving 'Settings'", "Error Saving 'Memory'"}));
 }
 
+// No data folder found at all: nothing is read from or written to the working directory.
+TEST_F(StateFilesTest, WithoutADataFolderNothingIsReadOrWrittenElsewhere) {
+  EXPECT_EQ(StateFiles::ReadSettings(QString()), StateFiles::ReadResult::Missing);
+  StateFiles::SaveAll(QString());
+  EXPECT_EQ(messages.texts, (QStringList{"Error Saving 'Settings'", "Error Saving 'Memory'"}));
+  EXPECT_FALSE(QFile::exists("Settings.txt"));
+}
+
 } // namespace
