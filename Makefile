@@ -11,7 +11,7 @@ TEST_DIR := build/test
 BENCH_DIR := build/bench
 APP_DIR := build/app
 
-.PHONY: deps test bench format format-check clean
+.PHONY: deps run test bench format format-check clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -19,6 +19,11 @@ deps:
 		echo "Installing:" $$missing; \
 		$(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+
+run: deps
+	cmake -S . -B $(APP_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(APP_DIR) -j $(JOBS) --target lumarine
+	$(APP_DIR)/lumarine
 
 test: deps format-check
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMARINE_TESTS=ON \

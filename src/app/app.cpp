@@ -1,0 +1,100 @@
+#include "app/app.h"
+
+#include "app/app_messages.h"
+#include "app/app_services.h"
+#include "app/data_folder.h"
+#include "app/guarded.h"
+#include "app/main_window.h"
+#include "app/state_files.h"
+#include "engine/calculator_state.h"
+#include "engine/display_colors.h"
+#include "engine/display_line.h"
+#include "engine/global_variables.h"
+#include "engine/settings_vars.h"
+#include "face/calc_container.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+
+namespace {
+App* theApp = nullptr;
+} // namespace
+
+App::App() {
+  theApp = this;
+  DataFolder::SetIdentity();
+  QCoreApplication::instance()->installEventFilter(this);
+  // Every road out of the event loop passes here; the quit event came first unless the loop was left directly.
+  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { Event_CancelClose(); });
+}
+
+App::~App() {
+  QCoreApplication::instance()->removeEventFilter(this);
+  Global_Methods::InstallServices(nullptr);
+  theApp = nullptr;
+}
+
+App* App::instance() { return theApp; }
+
+void App::Event_Open() {
+  using StateFiles::ReadResult;
+  namespace G = Global_Variables;
+  ReadResult settings = ReadResult::Missing;
+  ReadResult memory = ReadResult::Missing;
+  CalcContainer& face = *CalcContainer::getInstance();
+  m_opened = true;
+
+  // Each step is guarded on its own, so the window still comes up after a failure.
+  Guarded([&] {
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    m_folder = DataFolder::Locate();
+    DataFolder::Ensure(m_folder);
+    G::appFolder = m_folder.toStdString();
+    Calculator::FinData = std::make_unique<TvmBrain>();
+    m_services = std::make_unique<AppServices>(face);
+    Global_Methods::InstallServices(m_services.get());
+    Settings_Vars::InitSettings();
+    Calculator::InitMemory();
+  });
+  Guarded([&] { settings = StateFiles::ReadSettings(m_folder); });
+  Guarded([&] {
+    memory = StateFiles::ReadMemory(m_folder);
+    // A first start in algebraic mode: the program memory belongs to that mode.
+    if (memory != ReadResult::Applied)
+      Calculator::PrgLst[0] = Calculator::ModeMarker();
+  });
+  Guarded([&] {
+    G::dspColor = Global_Methods::LcdColor(Settings_Vars::iDspBrth);
+    G::memBackColor = {70, 70, 70};
+    G::tapeBackColor = {150, 150, 150};
+    Calculator::DisplayX();
+    face.DspNumber(Calculator::dspLine);
+    face.UpdateDisplay();
+  });
+  Guarded([] {
+    MainWindow& window = *MainWindow::getInstance();
+    window.Event_Open();
+    window.show();
+  });
+  G::bPrint = Settings_Vars::bTrace && G::bWinTape;
+
+  const QString notice = StateFiles::DamagedNotice(settings == ReadResult::Damaged, memory == ReadResult::Damaged);
+  if (!notice.isEmpty())
+    AppMessages::Show(AppMessages::Kind::Warning, notice);
+}
+
+bool App::Event_CancelClose() {
+  if (m_opened && !m_saved) {
+    m_saved = true;
+    Guarded([this] { StateFiles::SaveAll(m_folder); });
+  }
+  return false;
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+  // The quit request, before any window closes: message boxes still work here.
+  if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit)
+    Event_CancelClose();
+  return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class AppServices;
+
+// The application: start-up builds the run-time state in a fixed order and
+// shows the main window; quitting writes Settings.txt and Memory.txt.
+class App : public QObject {
+public:
+  // Names the application after its company and product; there is one per run.
+  App();
+  ~App() override;
+
+  static App* instance();
+
+  // Data folder, financial registers, face, settings and memory (reset, then
+  // read), colours, the first display, the main window, printing.
+  void Event_Open();
+  // Saves both state files, once per run; never vetoes the quit.
+  bool Event_CancelClose();
+
+  // The real services; valid after Event_Open.
+  AppServices* services() { return m_services.get(); }
+  QString dataFolder() const { return m_folder; }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  std::unique_ptr<AppServices> m_services;
+  QString m_folder;
+  bool m_opened = false;
+  bool m_saved = false;
+};

@@ -1,0 +1,54 @@
+#include "app/main_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace MainLayout {
+namespace {
+
+constexpr double kDesignWidth = 2400;
+constexpr double kDesignHeight = 1400;
+constexpr double kLargestSide = 100000; // keeps any scale's size inside int
+
+int truncated(double value) { return static_cast<int>(std::clamp(value, 0.0, kLargestSide)); }
+
+} // namespace
+
+double ClampScale(double scale) {
+  if (std::isnan(scale))
+    return kMinScale;
+  return std::clamp(scale, kMinScale, kMaxScale);
+}
+
+QSize FaceSize(double scale) {
+  if (std::isnan(scale))
+    scale = kMinScale;
+  return {truncated(std::max(600.0, kDesignWidth * scale)), truncated(std::max(340.0, kDesignHeight * scale))};
+}
+
+Geometry Compute(double scale, bool tapeShown, bool memoryShown) {
+  const QSize face = FaceSize(scale);
+  const int w = face.width();
+  const int h = face.height();
+  Geometry g;
+  g.face = QRect(0, 0, w, h);
+  const bool wideFace = w > 600;
+  g.tape = QRect(w, 0, kTapeWidth, memoryShown && wideFace ? h + kMemoryHeight : h);
+  g.memory = QRect(0, h, tapeShown && !wideFace ? w + kTapeWidth : w, kMemoryHeight);
+  g.window = QSize(w + (tapeShown ? kTapeWidth : 0), h + (memoryShown ? kMemoryHeight : 0));
+  return g;
+}
+
+double ScaleForUserSize(QSize window) {
+  const double w = window.width();
+  const double h = std::max(1, window.height());
+  const double ratio = w / h;
+  return ClampScale(ratio < kDesignWidth / kDesignHeight ? w / kDesignWidth : h / kDesignHeight);
+}
+
+QPoint CenteredOrigin(const QRect& available, QSize window) {
+  return {static_cast<int>((available.width() - window.width()) / 2.0 + available.left()),
+          static_cast<int>((available.height() - window.height()) / 2.0 + available.top())};
+}
+
+} // namespace MainLayout

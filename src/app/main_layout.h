@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+// The geometry of the main window: the face at the top left, scaled from its
+// 2400 x 1400 design, the tape as a column 250 wide to its right and the
+// memory panel as a strip 300 high below it. Sizes are truncated, never rounded.
+namespace MainLayout {
+
+inline constexpr int kTapeWidth = 250;
+inline constexpr int kMemoryHeight = 300;
+inline constexpr double kMinScale = 0.25;
+inline constexpr double kMaxScale = 1.0;
+
+struct Geometry {
+  QRect face;
+  QRect tape;   // meaningful only when the tape is shown
+  QRect memory; // meaningful only when the memory panel is shown
+  QSize window;
+};
+
+double ClampScale(double scale);
+
+// The face at a scale: at least 600 x 340.
+QSize FaceSize(double scale);
+
+Geometry Compute(double scale, bool tapeShown, bool memoryShown);
+
+// The scale a size given by the user asks for: the width rule for windows
+// narrower than the face's 12 : 7, the height rule otherwise; clamped.
+double ScaleForUserSize(QSize window);
+
+// The top left corner that centres a window in the screen's available area.
+QPoint CenteredOrigin(const QRect& available, QSize window);
+
+} // namespace MainLayout

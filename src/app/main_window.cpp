@@ -1,0 +1,166 @@
+#include "app/main_window.h"
+
+#include "app/guarded.h"
+#include "app/key_input_field.h"
+#include "app/key_routing.h"
+#include "app/main_layout.h"
+#include "engine/calculator_state.h"
+#include "engine/error_report.h"
+#include "engine/global_variables.h"
+#include "engine/number_format.h"
+#include "engine/services.h"
+#include "face/calc_container.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+
+namespace {
+
+constexpr int kErrorSound = -1;
+constexpr int kKeyUpClick = 1;
+
+std::int64_t characterCode(const QString& key) {
+  const auto code = key.toUcs4();
+  return code.isEmpty() ? 0 : static_cast<std::int64_t>(code.first());
+}
+
+} // namespace
+
+MainWindow* MainWindow::getInstance() {
+  static MainWindow* window = nullptr;
+  if (!window)
+    window = new MainWindow();
+  return window;
+}
+
+MainWindow::MainWindow() : m_face(*CalcContainer::getInstance()) {
+  setWindowTitle(QString::fromStdString(Global_Variables::appName));
+  setAttribute(Qt::WA_QuitOnClose);
+
+  m_content = new QWidget(this);
+  m_content->setMinimumSize(600, 338);
+  m_content->setMaximumSize(4800, 2700);
+  m_content->setAutoFillBackground(true);
+  QPalette background = m_content->palette();
+  background.setColor(QPalette::Window, QColor(50, 50, 50));
+  m_content->setPalette(background);
+  setCentralWidget(m_content);
+
+  // Above the visible area: it only holds the focus.
+  m_keyInput = new KeyInputField(m_content);
+  m_keyInput->setGeometry(0, -50, 80, 22);
+  m_keyInput->setHandlers([this](const QString& key) { efKeyInput_KeyDown(key); },
+                          [this](const QString& key) { efKeyInput_KeyUp(key); });
+  m_face.setParent(m_content);
+  m_face.lower();
+  setFocusProxy(m_keyInput);
+}
+
+int MainWindow::chromeHeight() const {
+  const QWidget* bar = menuWidget();
+  return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+}
+
+void MainWindow::setContentSize(QSize size) {
+  m_laidOut = QSize(size.width(), size.height() + chromeHeight());
+  resize(m_laidOut);
+}
+
+void MainWindow::Event_Open() {
+  Global_Variables::scrScale = MainLayout::ClampScale(Global_Variables::scrScale);
+  const double s = Global_Variables::scrScale;
+  const QSize face(static_cast<int>(2400 * s), static_cast<int>(1400 * s));
+  setContentSize(face);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(MainLayout::CenteredOrigin(screen->availableGeometry(), m_laidOut));
+  UpdateLayout();
+}
+
+void MainWindow::UpdateLayout() {
+  const bool tapeShown = Global_Variables::bWinTape && m_tape;
+  const bool memoryShown = Global_Variables::bWinMem && m_memory;
+  const auto geometry = MainLayout::Compute(Global_Variables::scrScale, tapeShown, memoryShown);
+  if (tapeShown)
+    m_tape->setGeometry(geometry.tape);
+  if (memoryShown) {
+    m_memory->setGeometry(geometry.memory);
+    if (m_memoryLayout)
+      m_memoryLayout();
+  }
+  setContentSize(geometry.window);
+  m_face.setGeometry(geometry.face);
+  m_face.UpdateLayout();
+  if (m_tape)
+    m_tape->setVisible(tapeShown);
+  if (m_memory)
+    m_memory->setVisible(memoryShown);
+}
+
+void MainWindow::embedTape(QWidget* tape) {
+  m_tape = tape;
+  m_tape->setParent(m_content);
+  UpdateLayout();
+}
+
+void MainWindow::embedMemory(QWidget* memory, std::function<void()> updLayout) {
+  m_memory = memory;
+  m_memory->setParent(m_content);
+  m_memoryLayout = std::move(updLayout);
+  UpdateLayout();
+}
+
+void MainWindow::Event_Resizing(QSize contentSize) {
+  Global_Variables::scrScale = MainLayout::ScaleForUserSize(contentSize);
+  UpdateLayout();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // The layout's own sizes must not feed back into the rule, or the window
+  // would creep; only a size the user chose sets a new scale.
+  if (!isVisible() || event->size() == m_laidOut)
+    return;
+  Guarded([&] { Event_Resizing(QSize(event->size().width(), event->size().height() - chromeHeight())); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate)
+    m_keyInput->setFocus(Qt::ActiveWindowFocusReason);
+  return QMainWindow::event(event);
+}
+
+// Space speaks X and is no key; a character without a key sounds the error.
+void MainWindow::efKeyInput_KeyDown(const QString& key) {
+  Guarded([&] {
+    const std::int64_t code = characterCode(key);
+    if (code == KeyRouting::kSpace) {
+      Global_Methods::Services().speak(Global_Methods::Display(Calculator::Stk[1]));
+      return;
+    }
+    if (const auto index = KeyRouting::KeyIndexFor(code))
+      m_face.kbdDown(*index);
+    else
+      Global_Methods::PlaySound(kErrorSound);
+  });
+}
+
+// Every release clicks; a character without a key sounds the error again.
+void MainWindow::efKeyInput_KeyUp(const QString& key) {
+  Guarded([&] {
+    Global_Methods::PlaySound(kKeyUpClick);
+    const std::int64_t code = characterCode(key);
+    if (code == KeyRouting::kSpace)
+      return;
+    if (const auto index = KeyRouting::KeyIndexFor(code))
+      m_face.kbdUp(*index);
+    else
+      Global_Methods::PlaySound(kErrorSound);
+  });
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+
+class CalcContainer;
+class KeyInputField;
+
+// The program's one main window: the face at the top left, the tape to its
+// right and the memory panel below while they are shown, sized from the face
+// scale, and the hidden key field through which typed characters reach the face.
+class MainWindow : public QMainWindow {
+public:
+  // The one window; the first call creates it, hidden.
+  static MainWindow* getInstance();
+
+  KeyInputField* efKeyInput() { return m_keyInput; }
+
+  // Places the panels and sizes the window from the scale and the panel flags.
+  void UpdateLayout();
+
+  // The panels of the tape and the memory: until a panel is embedded its
+  // flag reserves no room. The memory panel lays out its lists after its
+  // width has been set.
+  void embedTape(QWidget* tape);
+  void embedMemory(QWidget* memory, std::function<void()> updLayout);
+
+  // Typed characters: a press and a release of the key the keyboard map names.
+  void efKeyInput_KeyDown(const QString& key);
+  void efKeyInput_KeyUp(const QString& key);
+
+  // Clamps the scale, sizes the window to the face and centres it on the main screen.
+  void Event_Open();
+  // A size the user gave the content area: the scale follows its width or height.
+  void Event_Resizing(QSize contentSize);
+
+protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  MainWindow();
+  int chromeHeight() const;
+  void setContentSize(QSize size);
+
+  QWidget* m_content = nullptr;
+  KeyInputField* m_keyInput = nullptr;
+  CalcContainer& m_face;
+  QWidget* m_tape = nullptr;
+  QWidget* m_memory = nullptr;
+  std::function<void()> m_memoryLayout;
+  QSize m_laidOut; // the window size the layout last set, told apart from the user's sizes
+};

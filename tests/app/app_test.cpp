@@ -1,0 +1,145 @@
+#include "app/app.h"
+
+#include "app/main_window.h"
+#include "app_test_support.h"
+#include "engine/calculator_state.h"
+#include "engine/global_variables.h"
+#include "engine/memory_text.h"
+#include "engine/settings_text.h"
+#include "engine/settings_vars.h"
+#include "face/resources.h"
+#include "support/key_press.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each start runs in a fresh process state, with the user's data folder in a temporary folder.
+class AppStartTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    Resources::SetResourceFolder(QStringLiteral(LUMARINE_RESOURCE_DIR));
+    freshProcess();
+  }
+  void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
+
+  static void freshProcess() {
+    ResetEngine();
+    Settings_Vars::keyEquiv.clear(); // start-up must build the map itself
+    Global_Variables::scrScale = 0.3;
+    Global_Variables::bWinTape = Global_Variables::bWinMem = false;
+  }
+  QString dataFolder() const { return home.path() + "/KOVSoftware/KOV-LYN Lumarine"; }
+  QString dataFile(const QString& name) const { return dataFolder() + "/" + name; }
+
+  QTemporaryDir home;
+  RecordedMessages messages;
+};
+
+TEST_F(AppStartTest, FirstStartQuitAndNextStartKeepEverything) {
+  {
+    App app;
+    app.Event_Open();
+    EXPECT_EQ(app.dataFolder(), dataFolder());
+    EXPECT_TRUE(QDir(dataFolder()).exists());
+    EXPECT_EQ(Global_Variables::appFolder, dataFolder().toStdString());
+    EXPECT_EQ(Settings_Vars::keyEquiv.size(), 39u);
+    EXPECT_EQ(Global_Variables::dspColor, (Global_Variables::Rgb{210, 230, 180}));
+    EXPECT_FALSE(Global_Variables::bPrint);
+    MainWindow& window = *MainWindow::getInstance();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.size(), QSize(720, 420));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window.pos(), QPoint(static_cast<int>((available.width() - 720) / 2.0 + available.left()),
+                                   static_cast<int>((available.height() - 420) / 2.0 + available.top())));
+    EXPECT_TRUE(messages.texts.isEmpty());
+
+    Calculator::Stk[1] = 15;
+    Calculator::StoReg[5] = 2;
+    Calculator::PrgLst[1] = "1";
+    Settings_Vars::fixMode = "SCI";
+    Global_Variables::scrScale = 0.5;
+    app.Event_CancelClose();
+  }
+  const std::string settingsText = SettingsText::Write();
+  const std::string memoryText = MemoryText::Write();
+  EXPECT_EQ(ReadFileBytes(dataFile("Settings.txt")).toStdString(), settingsText);
+  EXPECT_EQ(ReadFileBytes(dataFile("Memory.txt")).toStdString(), memoryText);
+
+  freshProcess();
+  App next;
+  next.Event_Open();
+  EXPECT_EQ(Calculator::Stk[1], 15);
+  EXPECT_EQ(Calculator::StoReg[5], 2);
+  EXPECT_EQ(Calculator::PrgLst[1], "1");
+  EXPECT_EQ(Settings_Vars::fixMode, "SCI");
+  EXPECT_EQ(Global_Variables::scrScale, 0.5);
+  EXPECT_EQ(MainWindow::getInstance()->size(), QSize(1200, 700));
+  EXPECT_EQ(SettingsText::Write(), settingsText);
+  EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(AppStartTest, AFirstStartInAlgebraicModeMarksTheProgramAlgebraic) {
+  WriteFileBytes(dataFile("Settings.txt"), R"({"ALGM":true})");
+  App app;
+  app.Event_Open();
+  EXPECT_EQ(Calculator::PrgLst[0], "42|26");
+}
+
+TEST_F(AppStartTest, AStoredProgramKeepsItsOwnModeMarker) {
+  WriteFileBytes(dataFile("Settings.txt"), R"({"ALGM":true})");
+  WriteFileBytes(dataFile("Memory.txt"), R"({"PRG-000":"42|16"})");
+  App app;
+  app.Event_Open();
+  EXPECT_EQ(Calculator::PrgLst[0], "42|16");
+}
+
+TEST_F(AppStartTest, DamagedFilesStartWithDefaultsAndAreReportedOnce) {
+  WriteFileBytes(dataFile("Settings.txt"), "{\"NDIG\":12");
+  WriteFileBytes(dataFile("Memory.txt"), R"({"Stk-X":7,"Nj-01":1e300})");
+  App app;
+  app.Event_Open();
+  EXPECT_TRUE(MainWindow::getInstance()->isVisible());
+  EXPECT_EQ(Settings_Vars::nDigits, 10);
+  EXPECT_EQ(Calculator::Stk[1], 0);
+  ASSERT_EQ(messages.texts.size(), 1);
+  EXPECT_TRUE(messages.texts[0].contains("Settings.txt.bad"));
+  EXPECT_TRUE(messages.texts[0].contains("Memory.txt.bad"));
+  EXPECT_TRUE(QFile::exists(dataFile("Settings.txt.bad")));
+  EXPECT_TRUE(QFile::exists(dataFile("Memory.txt.bad")));
+}
+
+struct PrintingCase {
+  const char* settings;
+  bool printing;
+};
+
+class StartPrintingTest : public AppStartTest, public ::testing::WithParamInterface<PrintingCase> {};
+
+// Printing is on exactly when trace printing is set and the tape is shown.
+TEST_P(StartPrintingTest, FollowsTraceAndTape) {
+  WriteFileBytes(dataFile("Settings.txt"), GetParam().settings);
+  App app;
+  app.Event_Open();
+  EXPECT_EQ(Global_Variables::bPrint, GetParam().printing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, StartPrintingTest,
+                         ::testing::Values(PrintingCase{R"({"TRACE":true,"WTape":true})", true},
+                                           PrintingCase{R"({"TRACE":true,"WTape":false})", false},
+                                           PrintingCase{R"({"TRACE":false,"WTape":true})", false}));
+
+TEST_F(AppStartTest, TheStoredScaleIsClampedWhenTheWindowOpens) {
+  WriteFileBytes(dataFile("Settings.txt"), R"({"WScale":0.1,"BRGH":6})");
+  App app;
+  app.Event_Open();
+  EXPECT_EQ(Global_Variables::scrScale, 0.25);
+  EXPECT_EQ(MainWindow::getInstance()->size(), QSize(600, 350));
+  EXPECT_EQ(Global_Variables::dspColor, (Global_Variables::Rgb{174, 191, 150}));
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/app_messages.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A temporary folder for the state files and a recorder for the message
+// boxes, so that no test touches a real user's files or blocks on a dialog.
+class RecordedMessages {
+public:
+  RecordedMessages() {
+    AppMessages::SetSink([this](AppMessages::Kind, const QString& text) { texts << text; });
+  }
+  ~RecordedMessages() { AppMessages::SetSink({}); }
+  RecordedMessages(const RecordedMessages&) = delete;
+  RecordedMessages& operator=(const RecordedMessages&) = delete;
+
+  QStringList texts;
+};
+
+inline QByteArray ReadFileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteFileBytes(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly))
+    file.write(bytes);
+}

@@ -1,0 +1,120 @@
+#include "app/key_routing.h"
+
+#include "app/key_input_field.h"
+#include "app/main_window.h"
+#include "engine/calculator_state.h"
+#include "engine/number_format.h"
+#include "engine/services.h"
+#include "engine/settings_vars.h"
+#include "face/calc_container.h"
+#include "face/resources.h"
+#include "support/key_press.h"
+#include "support/recording_services.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Sound = EngineServices::Sound;
+using Played = RecordingServices::PlayedSound;
+
+TEST(KeyRoutingLookup, ControlCharactersCountAsCarriageReturn) {
+  const std::pair<int, int> table[] = {{1, 13},  {3, 13},  {4, 13},  {7, 13},    {8, 8},   {9, 9},   {10, 13},
+                                       {11, 13}, {12, 13}, {13, 13}, {127, 127}, {65, 65}, {97, 97}, {0, 13}};
+  for (const auto& [typed, looked] : table)
+    EXPECT_EQ(KeyRouting::LookupCode(typed), looked) << "code " << typed;
+}
+
+// Real key events on the main window's key field, with the engine's
+// services recorded.
+class TypedKeyTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetEngine();
+    Global_Methods::InstallServices(&services);
+    Resources::SetResourceFolder(QStringLiteral(LUMARINE_RESOURCE_DIR));
+    MainWindow& window = *MainWindow::getInstance();
+    window.Event_Open();
+    window.show();
+    field = window.efKeyInput();
+  }
+  void TearDown() override { Global_Methods::InstallServices(nullptr); }
+
+  void send(QEvent::Type type, const QString& text, Qt::Key key) {
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(field, &event);
+  }
+  void press(const QString& text, Qt::Key key = Qt::Key_unknown) { send(QEvent::KeyPress, text, key); }
+  void release(const QString& text, Qt::Key key = Qt::Key_unknown) { send(QEvent::KeyRelease, text, key); }
+  static bool held(int index) { return CalcContainer::getInstance()->Key(index)->down; }
+
+  RecordingServices services;
+  KeyInputField* field = nullptr;
+};
+
+TEST_F(TypedKeyTest, SpaceSpeaksXEvenWithSpeechOff) {
+  Settings_Vars::bSpeak = false;
+  Calculator::Stk[1] = 12.5;
+  press(" ", Qt::Key_Space);
+  EXPECT_EQ(services.spoken, std::vector<std::string>{Global_Methods::Display(12.5)});
+  EXPECT_TRUE(services.sounds.empty());
+  release(" ", Qt::Key_Space);
+  EXPECT_EQ(services.sounds, (std::vector<Played>{{Sound::ClickUp, 100}}));
+  EXPECT_TRUE(field->text().isEmpty());
+}
+
+TEST_F(TypedKeyTest, ACharacterWithoutAKeySoundsTheErrorOnBothWays) {
+  Settings_Vars::keyEquiv[65] = 40; // outside the keys: no key either
+  for (const QString text : {"Z", "A"}) {
+    services.sounds.clear();
+    press(text);
+    EXPECT_EQ(services.sounds, (std::vector<Played>{{Sound::Error, 50}})) << text.toStdString();
+    release(text);
+    EXPECT_EQ(services.sounds, (std::vector<Played>{{Sound::Error, 50}, {Sound::ClickUp, 100}, {Sound::Error, 50}}));
+  }
+  EXPECT_EQ(Calculator::Stk[1], 0);
+}
+
+struct MappedCase {
+  const char* name;
+  QString text;
+  Qt::Key key;
+  int index;
+};
+
+class MappedKeyTest : public TypedKeyTest, public ::testing::WithParamInterface<MappedCase> {};
+
+// The face key is held from the press to the release, and the release clicks first.
+TEST_P(MappedKeyTest, PressesAndReleasesTheFaceKey) {
+  const MappedCase& c = GetParam();
+  press(c.text, c.key);
+  EXPECT_TRUE(held(c.index));
+  services.sounds.clear();
+  release(c.text, c.key);
+  EXPECT_FALSE(held(c.index));
+  ASSERT_FALSE(services.sounds.empty());
+  EXPECT_EQ(services.sounds.front(), (Played{Sound::ClickUp, 100}));
+  EXPECT_TRUE(field->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultMap, MappedKeyTest,
+                         ::testing::Values(MappedCase{"digit", "5", Qt::Key_5, 5},
+                                           MappedCase{"letter", "n", Qt::Key_N, 11},
+                                           MappedCase{"capital", "R", Qt::Key_R, 25},
+                                           MappedCase{"tab", "\t", Qt::Key_Tab, 28},
+                                           MappedCase{"backspace", "\b", Qt::Key_Backspace, 29},
+                                           MappedCase{"return", "\r", Qt::Key_Return, 30},
+                                           MappedCase{"control_a_as_return", QString(QChar(1)), Qt::Key_A, 30},
+                                           MappedCase{"line_feed_as_return", "\n", Qt::Key_Enter, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TypedKeyTest, KeysWithoutTextAreNoCalculatorKeys) {
+  press(QString(), Qt::Key_Shift);
+  release(QString(), Qt::Key_Shift);
+  EXPECT_TRUE(services.sounds.empty());
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include "app/state_files.h"
+
+#include "app_test_support.h"
+#include "engine/calculator_state.h"
+#include "engine/global_variables.h"
+#include "engine/memory_text.h"
+#include "engine/settings_text.h"
+#include "engine/settings_vars.h"
+#include "support/key_press.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StateFilesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetEngine();
+    Global_Variables::scrScale = 0.3;
+  }
+  QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
+  QTemporaryDir folder;
+  RecordedMessages messages;
+};
+
+TEST_F(StateFilesTest, QuitAndStartGiveBackSettingsAndMemory) {
+  Settings_Vars::decSep = ",";
+  Settings_Vars::thSep = ".";
+  Settings_Vars::nDecs = 4;
+  Settings_Vars::bTrace = true;
+  Settings_Vars::keyEquiv = {{65, 3}, {66, 4}};
+  Global_Variables::scrScale = 0.55;
+  Global_Variables::bWinMem = true;
+  Calculator::Stk = {1.5, -2.25, 3e100, 4, 5};
+  Calculator::StoReg[42] = 0.1;
+  Calculator::Nj[7] = 12;
+  Calculator::PrgLst[3] = "45|1";
+  Calculator::FinData->PV = -1000;
+  Calculator::FinData->Begin = true;
+  const std::string settingsText = SettingsText::Write();
+  const std::string memoryText = MemoryText::Write();
+
+  StateFiles::SaveAll(folder.path());
+  EXPECT_TRUE(messages.texts.isEmpty());
+  // The exact compact texts, with no line end after them.
+  EXPECT_EQ(ReadFileBytes(path("Settings.txt")).toStdString(), settingsText);
+  EXPECT_EQ(ReadFileBytes(path("Memory.txt")).toStdString(), memoryText);
+
+  ResetEngine();
+  Global_Variables::scrScale = 0.3;
+  EXPECT_EQ(StateFiles::ReadSettings(folder.path()), StateFiles::ReadResult::Applied);
+  EXPECT_EQ(StateFiles::ReadMemory(folder.path()), StateFiles::ReadResult::Applied);
+  EXPECT_EQ(Settings_Vars::thSep, ".");
+  EXPECT_EQ(Settings_Vars::nDecs, 4);
+  EXPECT_TRUE(Settings_Vars::bTrace);
+  EXPECT_EQ(Settings_Vars::keyEquiv, (std::map<std::int64_t, std::int64_t>{{65, 3}, {66, 4}}));
+  EXPECT_EQ(Global_Variables::scrScale, 0.55);
+  EXPECT_TRUE(Global_Variables::bWinMem);
+  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{1.5, -2.25, 3e100, 4, 5}));
+  EXPECT_EQ(Calculator::StoReg[42], 0.1);
+  EXPECT_EQ(Calculator::Nj[7], 12);
+  EXPECT_EQ(Calculator::PrgLst[3], "45|1");
+  EXPECT_EQ(Calculator::FinData->PV, -1000);
+  EXPECT_TRUE(Calculator::FinData->Begin);
+  EXPECT_EQ(SettingsText::Write(), settingsText);
+  EXPECT_EQ(MemoryText::Write(), memoryText);
+}
+
+TEST_F(StateFilesTest, MissingFilesLeaveTheResetValues) {
+  EXPECT_EQ(StateFiles::ReadSettings(folder.path()), StateFiles::ReadResult::Missing);
+  EXPECT_EQ(StateFiles::ReadMemory(folder.path()), StateFiles::ReadResult::Missing);
+  EXPECT_EQ(Settings_Vars::keyEquiv.size(), 39u);
+  EXPECT_EQ(Calculator::PrgLst[0], "42|16");
+}
+
+struct DamagedCase {
+  const char* name;
+  QByteArray text;
+};
+
+class DamagedMemoryTest : public StateFilesTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedMemoryTest, StartsResetAndKeepsTheFileAside) {
+  const QByteArray bytes = GetParam().text;
+  WriteFileBytes(path("Memory.txt"), bytes);
+
+  EXPECT_EQ(StateFiles::ReadMemory(folder.path()), StateFiles::ReadResult::Damaged);
+  EXPECT_EQ(Calculator::Stk[1], 0);
+  EXPECT_EQ(Calculator::StoReg[3], 0);
+  EXPECT_EQ(Calculator::Nj[3], 1);
+  EXPECT_FALSE(QFile::exists(path("Memory.txt")));
+  EXPECT_EQ(ReadFileBytes(path("Memory.txt.bad")), bytes);
+
+  // The quit writes a fresh file and leaves the kept one alone.
+  StateFiles::SaveAll(folder.path());
+  EXPECT_EQ(ReadFileBytes(path("Memory.txt")).toStdString(), MemoryText::Write());
+  EXPECT_EQ(ReadFileBytes(path("Memory.txt.bad")), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedMemoryTest,
+    ::testing::Values(DamagedCase{"truncated", R"({"TYPE":"MEMORY","Stk-X":12,"REG-03":5,"Nj-03":)"},
+                      DamagedCase{"empty", ""}, DamagedCase{"not_json", "Stack: 12 5"}, DamagedCase{"array", "[1,2,3]"},
+                      DamagedCase{"text_for_a_number", R"({"Stk-X":12,"REG-03":"five"})"},
+                      DamagedCase{"number_for_a_line", R"({"Stk-X":12,"PRG-001":36})"},
+                      DamagedCase{"huge_count", R"({"Stk-X":12,"Nj-03":1e300})"},
+                      DamagedCase{"text_for_a_flag", R"({"Stk-X":12,"Fin-BEG":"yes"})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StateFilesTest, MembersTheReaderIgnoresMayHoldAnything) {
+  WriteFileBytes(path("Memory.txt"), R"({"TYPE":7,"Fin-XYZ":"text","Other":[1],"Stk-X":12,"REG-03":5})");
+  EXPECT_EQ(StateFiles::ReadMemory(folder.path()), StateFiles::ReadResult::Applied);
+  EXPECT_EQ(Calculator::Stk[1], 12);
+  EXPECT_EQ(Calculator::StoReg[3], 5);
+}
+
+TEST_F(StateFilesTest, DamagedSettingsStartWithFactoryValuesAndAreKeptAside) {
+  WriteFileBytes(path("Settings.txt"), R"({"NDIG":12,"KEQU":"65=)");
+  EXPECT_EQ(StateFiles::ReadSettings(folder.path()), StateFiles::ReadResult::Damaged);
+  EXPECT_EQ(Settings_Vars::nDigits, 10);
+  EXPECT_EQ(Settings_Vars::keyEquiv.size(), 39u);
+  EXPECT_TRUE(QFile::exists(path("Settings.txt.bad")));
+  EXPECT_FALSE(QFile::exists(path("Settings.txt")));
+}
+
+TEST_F(StateFilesTest, SettingsValuesOutOfRangeOrOfAnotherTypeAreClampedOrIgnored) {
+  WriteFileBytes(path("Settings.txt"), R"({"NDIG":1e300,"VCLK":"loud","BRGH":-7,"DECS":-1e300,"WTape":"x"})");
+  EXPECT_EQ(StateFiles::ReadSettings(folder.path()), StateFiles::ReadResult::Applied);
+  EXPECT_EQ(Settings_Vars::nDigits, 16);
+  EXPECT_EQ(Settings_Vars::iClickVol, 100);
+  EXPECT_EQ(Settings_Vars::iDspBrth, 0);
+  EXPECT_EQ(Settings_Vars::nDecs, 0);
+  EXPECT_FALSE(Global_Variables::bWinTape);
+}
+
+TEST_F(StateFilesTest, AFailedSettingsWriteIsReportedAndMemoryIsStillWritten) {
+  QDir(folder.path()).mkdir("Settings.txt"); // a folder where the file should go
+  StateFiles::SaveAll(folder.path());
+  EXPECT_EQ(messages.texts, QStringList{"Error Saving 'Settings'"});
+  EXPECT_EQ(ReadFileBytes(path("Memory.txt")).toStdString(), MemoryText::Write());
+}
+
+TEST_F(StateFilesTest, AFolderThatCannotBeWrittenReportsBothFilesInOrder) {
+  WriteFileBytes(path("plain-file"), "x");
+  StateFiles::SaveAll(path("plain-file/data")); // no folder can exist below a file
+  EXPECT_EQ(messages.texts, (QStringList{"Error Saving 'Settings'", "Error Saving 'Memory'"}));
+}
+
+// No data folder found at all: nothing is read from or written to the working directory.
+TEST_F(StateFilesTest, WithoutADataFolderNothingIsReadOrWrittenElsewhere) {
+  EXPECT_EQ(StateFiles::ReadSettings(QString()), StateFiles::ReadResult::Missing);
+  StateFiles::SaveAll(QString());
+  EXPECT_EQ(messages.texts, (QStringList{"Error Saving 'Settings'", "Error Saving 'Memory'"}));
+  EXPECT_FALSE(QFile::exists("Settings.txt"));
+}
+
+} // namespace
