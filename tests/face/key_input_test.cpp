@@ -268,11 +268,12 @@ TEST_F(KeyInput, WhileOffOnlyOnWorks) {
   keys({41});
   EXPECT_FALSE(Global_Variables::bOFF);
   EXPECT_FALSE(face.Display().isHidden());
-  Settings_Vars::bOnKeyQuit = true;
   keys({41});
-  EXPECT_FALSE(Global_Variables::bOFF);
-  EXPECT_EQ(calls, (Strings{"menus off", "menus on", "quit"}));
-  EXPECT_EQ(services.record.spoken, (Strings{"ON", "Exit"}));
+  Settings_Vars::bOnKeyQuit = true;
+  keys({41}); // quits even while off
+  EXPECT_TRUE(Global_Variables::bOFF);
+  EXPECT_EQ(calls, (Strings{"menus off", "menus on", "menus off", "quit"}));
+  EXPECT_EQ(services.record.spoken, (Strings{"ON", "OFF", "Exit"}));
 }
 
 TEST_F(KeyInput, OnUnderFAndGOpensHelpAndSettingsWithTheKeyReleased) {

@@ -54,6 +54,8 @@ with --face also:
   sequence "<keySequence>"         the sequence annunciator's text
   drawn "<text>"                   per display drawn at once (held keys)
   spoken "<text>"                  per text spoken
+  action "<name>"                  per request to the application: help,
+                                   settings, quit, menus on, menus off
 
 exit status: 0 done, 2 bad option, unknown property or value, unknown token.
 properties: )";
@@ -64,7 +66,7 @@ std::string number(double value) {
   return std::string(buf.data(), result.ptr);
 }
 
-void printState(const RecordingServices& services, bool face) {
+void printState(const RecordingServices& services, const FaceKeys* face) {
   using namespace Calculator;
   std::cout << "display \"" << dspLine << "\"\n";
   const std::array<const char*, 5> names{"lastx", "x", "y", "z", "t"};
@@ -93,6 +95,8 @@ void printState(const RecordingServices& services, bool face) {
     std::cout << "drawn \"" << text << "\"\n";
   for (const auto& text : services.spoken)
     std::cout << "spoken \"" << text << "\"\n";
+  for (const auto& action : face->actions())
+    std::cout << "action \"" << action << "\"\n";
 }
 
 bool wantsFace(int argc, char** argv) {
@@ -166,7 +170,7 @@ int main(int argc, char** argv) {
     if (trace)
       std::cout << "trace " << token << " \"" << Calculator::dspLine << "\"\n";
   }
-  printState(services, face != nullptr);
+  printState(services, face.get());
   if (program)
     printProgram();
   return 0;

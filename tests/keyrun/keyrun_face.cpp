@@ -26,10 +26,16 @@ struct FaceKeys::Parts {
   Parts(int& argc, char** argv) : app(preparePlatform(argc), argv) {
     Resources::SetResourceFolder(QStringLiteral(LUMARINE_RESOURCE_DIR));
     face.UpdateLayout();
+    auto& hooks = face.keyboardActions();
+    hooks.openHelp = [this] { actions.emplace_back("help"); };
+    hooks.showSettings = [this] { actions.emplace_back("settings"); };
+    hooks.quit = [this] { actions.emplace_back("quit"); };
+    hooks.setMenusVisible = [this](bool on) { actions.emplace_back(on ? "menus on" : "menus off"); };
   }
   QApplication app;
   CalcContainer& face = *CalcContainer::getInstance();
   FaceServices services{face};
+  std::vector<std::string> actions;
 };
 
 FaceKeys::FaceKeys(int& argc, char** argv) : m_parts(std::make_unique<Parts>(argc, argv)) {}
@@ -39,6 +45,8 @@ FaceKeys::~FaceKeys() = default;
 EngineServices& FaceKeys::services() { return m_parts->services; }
 
 const RecordingServices& FaceKeys::record() const { return m_parts->services.record; }
+
+const std::vector<std::string>& FaceKeys::actions() const { return m_parts->actions; }
 
 bool FaceKeys::press(const std::string& token) {
   int code = -1;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class EngineServices;
 class RecordingServices;
@@ -16,6 +17,9 @@ public:
   // The services to install: they record, and draw on the face.
   EngineServices& services();
   const RecordingServices& record() const;
+  // The application's part of the key presses, in order: "help",
+  // "settings", "quit", "menus on", "menus off".
+  const std::vector<std::string>& actions() const;
 
   // Presses and releases the key with this key code (a run it starts is
   // played to its end); false when no key has that code.

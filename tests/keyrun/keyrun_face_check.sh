@@ -29,4 +29,7 @@ check "g backspace stores 35 with bDelDigit" --prg --set bDelDigit=true 42 31 43
 check "g 9 shows memory while held" 43 9 -- 'drawn " P-999 r-20"' 'display " 0.00      "' 'sound 1'
 check "off ignores keys" --set bSpeak=true 41 5 41 -- \
   'display " 0.00      "' 'spoken "OFF"' 'spoken "ON"'
+check "ON switches off" 41 -- 'action "menus off"'
+check "f ON and g ON" 42 41 43 41 -- 'action "help"' 'action "settings"' 'prefix ""'
+check "quit" --set bOnKeyQuit=true --set bSpeak=true 41 -- 'action "quit"' 'spoken "Exit"'
 exit $status
