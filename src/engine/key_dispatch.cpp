@@ -1,5 +1,7 @@
 #include "engine/key_dispatch.h"
 
+#include "engine/key_dispatch_tables.h"
+
 #include "engine/calculator_state.h"
 #include "engine/display_colors.h"
 #include "engine/display_line.h"
@@ -14,86 +16,46 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 namespace Calculator {
 namespace {
 
+using namespace KeyCells;
+
 KeyboardActions* installedActions = nullptr;
 
-// Spoken names of the keys with no prefix, under f and under g; null where the
-// key has no meaning of its own there or its name depends on the state.
-struct SpokenNames {
-  std::int64_t code;
-  const char* plain;
-  const char* f;
-  const char* g;
-};
+const Cell* findCell(std::span<const Cell> table, std::int64_t code) {
+  const auto it = std::find_if(table.begin(), table.end(), [code](const Cell& c) { return c.code == code; });
+  return it == table.end() ? nullptr : &*it;
+}
 
-constexpr std::array<SpokenNames, 24> kSpoken{{
-    {10, "Divide", nullptr, "Undo"},
-    {11, "Number of periods", "Amort", "12 times"},
-    {12, "Interest rate", "Simple interest", "12 divide"},
-    {13, "Present Value", "Net Present Value", "Initial Cash Flow"},
-    {14, "Payment", "Round", "Cash Flow"},
-    {15, "Future Value", "Internal Rate of Return", "Cash Flow Repetition"},
-    {16, "Change sign", "Reverse Polish Notation Mode", "Date"},
-    {20, "Times", nullptr, "Square"},
-    {21, "Power", "Bond Price", "Square root"},
-    {22, "Reciprocal", "Bond Yield to Maturity", "Exponential"},
-    {23, "Percent of Total", "Straight Line Depreciation", "Natural Logarithm"},
-    {24, "Percent Change", "Sum of the years digits Depreciation", "Fractional part"},
-    {25, "Percent", "Declining balance Depreciation", "Integer part"},
-    {26, "Exponent", "Algebraic Mode", "Number of Days"},
-    {30, "Minus", "Decrease display brightness", nullptr},
-    {31, nullptr, "Program mode", "Pause"},
-    {32, "Program step Advance", "Clear Statistics", "Program step Back"},
-    {33, "Roll down", "clear Program", "Go to"},
-    {34, "Swap X by Y", "clear Financial registers", "X less than Y?"},
-    {35, nullptr, "clear Registers", "X equal 0?"},
-    {36, nullptr, "PREFIX", nullptr},
-    {40, "Plus", "Increase display brightness", "Last X"},
-    {48, "point", "Set Scientific format", "Standard deviation"},
-    {49, "Sum", nullptr, "Sum minus"},
-}};
-
-constexpr std::array<const char*, 10> kSpokenGDigits{"Statistic mean",
-                                                     "X Estimation",
-                                                     "Y Estimation",
-                                                     "Factorial",
-                                                     "Date format, Day point Month year",
-                                                     "Date format, Month point Day year",
-                                                     "Weigthed mean",
-                                                     "Set Begin mode",
-                                                     "Set End mode",
-                                                     "Memory."};
-
-const SpokenNames* spokenNames(std::int64_t code) {
-  const auto it = std::find_if(kSpoken.begin(), kSpoken.end(), [code](const SpokenNames& n) { return n.code == code; });
-  return it == kSpoken.end() ? nullptr : &*it;
+const OperatorSign* findOperator(std::int64_t code) {
+  const auto it = std::find_if(kOperators.begin(), kOperators.end(), [code](const auto& o) { return o.code == code; });
+  return it == kOperators.end() ? nullptr : &*it;
 }
 
 bool isDigit(std::int64_t code) { return code >= 0 && code <= 9; }
-bool isOperator(std::int64_t code) { return code == 10 || code == 20 || code == 21 || code == 30 || code == 40; }
 bool isFinancial(std::int64_t code) { return code >= 11 && code <= 15; }
 
 void say(const std::string& text) {
-  if (Settings_Vars::bSpeak)
+  if (Settings_Vars::bSpeak && !text.empty())
     Global_Methods::Services().speak(text);
+}
+
+std::string spokenText(const Cell& cell) {
+  if (cell.choose && cell.choose())
+    return cell.alternative;
+  return cell.spoken ? cell.spoken : "";
 }
 
 // The no-prefix name of a key, as the register and GTO states speak it too.
 std::string plainName(std::int64_t code) {
   if (isDigit(code))
     return std::to_string(code);
-  if (code == 31)
-    return bPrgMode ? "Program Stop" : "Program Run";
-  if (code == 35)
-    return bPrgMode || !Settings_Vars::bDelDigit ? "Clear display" : "Delete digit";
-  if (code == 36)
-    return Settings_Vars::bALG ? "Equal" : "Enter";
-  const auto* names = spokenNames(code);
-  return names && names->plain ? names->plain : "";
+  const Cell* cell = findCell(kPlainKeys, code);
+  return cell ? spokenText(*cell) : "";
 }
 
 // Runs a line's key procedure, in either mode. Only the sequences that end in
@@ -134,117 +96,96 @@ void stepBrightness(std::int64_t step) {
   keyPrefix.clear();
 }
 
-const char* operatorSymbol(std::int64_t code) {
-  switch (code) {
-  case 10:
-    return "÷";
-  case 20:
-    return "x";
-  case 21:
-    return "^";
-  case 30:
-    return "-";
-  default:
-    return "+";
-  }
-}
+void plainKey(std::int64_t code);
 
-void plainKey(std::int64_t code) {
-  say(plainName(code));
-  const std::string line = std::to_string(code);
-  if (code == 32) {
+// Carries out a cell of the f, g or no-prefix table; `line` is the key-code
+// line the key completes there.
+void act(const Cell& cell, std::int64_t code, const std::string& line) {
+  if (cell.act == Act::Plain) {
+    plainKey(code);
+    return;
+  }
+  say(spokenText(cell));
+  switch (cell.act) {
+  case Act::Line:
+    complete(line);
+    break;
+  case Act::AtOnce:
+    runLine(line);
+    break;
+  case Act::Held:
+    runLine(line);
+    showWhileHeld();
+    break;
+  case Act::Step:
     runLine(line);
     showWhileHeld();
     keyPrefix = "SST";
-  } else if (code == 35 && !bPrgMode && Settings_Vars::bDelDigit) {
-    runLine("43|30");
-  } else {
-    complete(line);
-  }
-}
-
-void fKey(std::int64_t code) {
-  const auto* names = spokenNames(code);
-  if (code == 10 || code == 20 || code == 49) {
-    plainKey(code);
-    return;
-  }
-  if (isDigit(code)) {
-    say("Set Fix format to " + std::to_string(code) + " decimals");
-    complete("42|" + std::to_string(code), "", std::to_string(code));
-    return;
-  }
-  if (names && names->f)
-    say(names->f);
-  switch (code) {
-  case 30:
-    stepBrightness(-1);
     break;
-  case 40:
-    stepBrightness(+1);
+  case Act::Clear:
+    if (clxDeletesDigit())
+      runLine("43|30");
+    else
+      complete("35");
     break;
-  case 31:
-    runLine("42|31");
-    say(bPrgMode ? "ON" : "OFF");
-    break;
-  case 33:
-    runLine("42|33");
-    break;
-  case 36:
-    if (bPrgMode) {
-      keyPrefix.clear();
-    } else {
-      runLine("42|36");
-      showWhileHeld();
-    }
-    break;
-  default:
-    complete("42|" + std::to_string(code));
-  }
-}
-
-void gKey(std::int64_t code) {
-  if (code == 36) {
-    plainKey(code);
-    return;
-  }
-  const std::string line = "43|" + std::to_string(code);
-  if (isDigit(code)) {
-    say(kSpokenGDigits[static_cast<std::size_t>(code)]);
-    if (code == 9) {
-      runLine(line);
-      showWhileHeld();
-    } else {
-      complete(line);
-    }
-    return;
-  }
-  if (code == 30) {
-    say(Settings_Vars::bDelDigit ? "Clear Display" : "Delete last digit");
+  case Act::Backspace:
     if (Settings_Vars::bDelDigit) {
       complete("35");
     } else {
       runLine(line);
       keyPrefix.clear();
     }
-    return;
-  }
-  if (const auto* names = spokenNames(code); names && names->g)
-    say(names->g);
-  switch (code) {
-  case 10:
-    runLine(line);
     break;
-  case 32:
-    runLine(line);
-    showWhileHeld();
+  case Act::Brightness:
+    stepBrightness(code == 30 ? -1 : +1);
     break;
-  case 33:
+  case Act::ProgramMode:
+    runLine(line);
+    say(bPrgMode ? "ON" : "OFF");
+    break;
+  case Act::Prefix:
+    if (bPrgMode) {
+      keyPrefix.clear();
+    } else {
+      runLine(line);
+      showWhileHeld();
+    }
+    break;
+  case Act::Goto:
     enterState("43|33", "GTO___");
     break;
-  default:
-    complete(line);
+  case Act::Plain:
+    break;
   }
+}
+
+void plainKey(std::int64_t code) {
+  const std::string line = std::to_string(code);
+  if (isDigit(code)) {
+    say(line);
+    complete(line);
+  } else if (const Cell* cell = findCell(kPlainKeys, code)) {
+    act(*cell, code, line);
+  }
+}
+
+void fKey(std::int64_t code) {
+  const std::string digit = std::to_string(code);
+  if (isDigit(code)) {
+    say("Set Fix format to " + digit + " decimals");
+    complete("42|" + digit, "", digit);
+  } else if (const Cell* cell = findCell(kFKeys, code)) {
+    act(*cell, code, "42|" + digit);
+  } else {
+    plainKey(code);
+  }
+}
+
+void gKey(std::int64_t code) {
+  if (const Cell* cell = findCell(kGKeys, code))
+    act(*cell, code, "43|" + std::to_string(code));
+  else
+    plainKey(code);
 }
 
 // A GTO digit: two are collected, the third goes to the line.
@@ -263,67 +204,53 @@ void gtoDigit(std::int64_t d, bool point) {
   }
 }
 
-// The STO, RCL and GTO states; false when the key acts as with no prefix.
+// The GTO and GTO point states; false when the key acts as with no prefix.
+bool gotoStateKey(std::int64_t code) {
+  const bool point = keyPrefix == "43|33|48";
+  if (isDigit(code)) {
+    say(plainName(code));
+    gtoDigit(code, point);
+    return true;
+  }
+  if (code == 48 && !point) {
+    say("point");
+    enterState("43|33|48", "GTO.___");
+    return true;
+  }
+  return false;
+}
+
+// The STO and RCL states and their continuations; false when the key acts as
+// with no prefix.
 bool registerStateKey(std::int64_t code) {
   const std::string prefix = keyPrefix;
   const bool sto = prefix.starts_with("44");
   const std::string base = sto ? "44" : "45";
   const std::string name = sto ? "STO" : "RCL";
-  if (prefix == "43|33" || prefix == "43|33|48") {
-    const bool point = prefix == "43|33|48";
-    if (isDigit(code)) {
-      say(plainName(code));
-      gtoDigit(code, point);
-      return true;
-    }
-    if (code == 48 && !point) {
-      say("point");
-      enterState("43|33|48", "GTO.___");
-      return true;
-    }
-    return false;
-  }
-  if (!sto && !prefix.starts_with("45"))
-    return false;
-  const bool plainState = prefix == base;
   const bool pointState = prefix == base + "|48";
   const bool rclG = prefix == "45|43";
+  const std::string line = prefix + "|" + std::to_string(code);
   if (isDigit(code)) {
     say(plainName(code));
-    complete(prefix + "|" + std::to_string(code), rclG ? "45|" + std::to_string(code) : "", std::to_string(code));
-    return true;
-  }
-  if (isOperator(code)) {
+    complete(line, rclG ? "45|" + std::to_string(code) : "", std::to_string(code));
+  } else if (const auto* op = findOperator(code)) {
     say(plainName(code));
-    enterState(base + "|" + std::to_string(code), name + operatorSymbol(code) + "_");
-    return true;
-  }
-  if (isFinancial(code)) {
+    enterState(base + "|" + std::to_string(code), name + op->sign + "_");
+  } else if (isFinancial(code)) {
     say(plainName(code));
-    complete(prefix + "|" + std::to_string(code), pointState ? base + "|" + std::to_string(code) : "");
-    return true;
-  }
-  if (code == 48 && plainState) {
+    complete(line, pointState ? base + "|" + std::to_string(code) : "");
+  } else if (code == 48 && prefix == base) {
     say("point");
     enterState(base + "|48", name + " 1_");
-    return true;
+  } else if (const auto it = std::find_if(kStateKeys.begin(), kStateKeys.end(),
+                                          [&](const StateKey& k) { return k.prefix == prefix && k.code == code; });
+             it != kStateKeys.end()) {
+    say(it->spoken);
+    complete(line);
+  } else {
+    return false;
   }
-  if (code == 26 && sto && plainState) {
-    say("Odd Periods toggle");
-    complete("44|26");
-    return true;
-  }
-  if (code == 49 && !sto && plainState) {
-    say("Sum");
-    complete("45|49");
-    return true;
-  }
-  if (code == 31 && rclG) {
-    say("Internal rate of return seed");
-    complete("45|43|31");
-    return true;
-  }
-  return false;
+  return true;
 }
 
 void onKey() {
@@ -397,8 +324,13 @@ void DispatchKey(std::int64_t code) {
     onKey();
     return;
   }
-  if (registerStateKey(code))
-    return;
+  if (keyPrefix == "43|33" || keyPrefix == "43|33|48") {
+    if (gotoStateKey(code))
+      return;
+  } else if (keyPrefix.starts_with("44") || keyPrefix.starts_with("45")) {
+    if (registerStateKey(code))
+      return;
+  }
   if (keyPrefix == "42")
     fKey(code);
   else if (keyPrefix == "43")

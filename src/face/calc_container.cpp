@@ -32,6 +32,7 @@ CalcContainer::CalcContainer() {
   setGeometry(0, 0, static_cast<int>(oW), static_cast<int>(oH));
   setFocusPolicy(Qt::NoFocus);
   buildControls();
+  Calculator::InstallKeyboardActions(&m_keyboardActions);
 }
 
 void CalcContainer::buildControls() {
@@ -105,27 +106,6 @@ void CalcContainer::showEvent(QShowEvent*) {
   m_opened = true;
   Event_Open();
 }
-
-// A key is drawn held from its press to its release; what the key does is the
-// key handler's business.
-void CalcContainer::kbdDown(int index) {
-  if (KbdKeyMaster* key = Key(index)) {
-    key->down = true;
-    key->update();
-  }
-}
-
-void CalcContainer::kbdUp(int index) {
-  if (KbdKeyMaster* key = Key(index)) {
-    key->down = false;
-    key->update();
-  }
-  m_kbdNormal->update();
-}
-
-void CalcContainer::Key_MouseDown(int index) { kbdDown(index); }
-
-void CalcContainer::Key_MouseUp(int index) { kbdUp(index); }
 
 void CalcContainer::Display_MouseEnter() { SetApplicationCursor(Qt::PointingHandCursor); }
 

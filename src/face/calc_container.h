@@ -2,6 +2,7 @@
 
 #include "face/canvas.h"
 #include "face/cust_lbl.h"
+#include "face/face_keyboard_actions.h"
 #include "face/img_canvas.h"
 #include "face/kbd_key_master.h"
 #include "face/popup_menu.h"
@@ -65,8 +66,13 @@ public:
   // First showing: frame, the current display line, keyboard.
   void Event_Open();
 
+  // A key's press and release by key index 0..38 (key_input.cpp).
   void kbdDown(int index);
   void kbdUp(int index);
+  // Each key's help tag names the keyboard character that types it.
+  void UpdHelpTagKeyEq();
+  // The key handler's requests; the application fills in its hooks.
+  FaceKeyboardActions& keyboardActions() { return m_keyboardActions; }
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -99,6 +105,7 @@ private:
   imgCanvas* m_kbdNormal = nullptr;
   std::array<KbdKeyMaster*, FaceLayout::kKeyCount> m_keys{};
   QTimer m_pseTimer, m_rsTimer;
+  FaceKeyboardActions m_keyboardActions{*this};
 
   QPixmap m_dspPic;
   bool m_opened = false;

@@ -30,7 +30,7 @@ protected:
     EngineTest::TearDown();
   }
   // Presses and releases keys by key code, as the face does.
-  void keys(std::initializer_list<std::int64_t> codes) {
+  void keys(const std::vector<std::int64_t>& codes) {
     for (auto code : codes) {
       Calculator::keySequence.clear();
       Calculator::DispatchKey(code);
@@ -142,6 +142,70 @@ TEST_F(KeyDispatch, OnKeySwitchesOffAndOnOrQuits) {
                                                      "released", "update", "settings"}));
   EXPECT_EQ(services.spoken, (std::vector<std::string>{"OFF", "ON", "Exit", "F functions", "Show Help view",
                                                        "G functions", "Show The Calculator's settings"}));
+}
+
+TEST_F(KeyDispatch, SpokenNamesFollowModeAndSettings) {
+  struct Row {
+    bool program, alg, delDigit;
+    std::vector<std::int64_t> codes;
+    std::vector<std::string> spoken;
+  };
+  const std::vector<Row> rows{
+      {false, false, false, {31}, {"Program Run"}},
+      {true, false, false, {31}, {"Program Stop"}},
+      {true, true, false, {36}, {"Equal"}},
+      {false, false, true, {35}, {"Delete digit"}},
+      {true, false, true, {35}, {"Clear display"}},
+      {false, false, false, {43, 30}, {"G functions", "Delete last digit"}},
+      {false, false, true, {43, 30}, {"G functions", "Clear Display"}},
+      {false, false, false, {42, 31}, {"F functions", "Program mode", "ON"}},
+      {true, false, false, {42, 31}, {"F functions", "Program mode", "OFF"}},
+      {false, true, false, {43, 44}, {"G functions", "Open parenthesis"}},
+      {false, false, false, {43, 44}, {"G functions", "Store"}},
+      {true, false, false, {45, 43, 31}, {"Recall", "G functions", "Internal rate of return seed"}},
+      {false, false, false, {43, 33, 48, 1}, {"G functions", "Go to", "point", "1"}},
+      {false, false, false, {43, 9}, {"G functions", "Memory.", "999 Free program lines, 20 storage registers"}},
+      {false, false, false, {42, 49, 49}, {"F functions", "Sum", "Sum"}},
+  };
+  for (const auto& row : rows) {
+    ResetEngine();
+    Settings_Vars::bALG = row.alg;
+    Settings_Vars::bDelDigit = row.delDigit;
+    Settings_Vars::bSpeak = true;
+    Calculator::bPrgMode = row.program;
+    services.spoken.clear();
+    keys(row.codes);
+    EXPECT_EQ(services.spoken, row.spoken) << ::testing::PrintToString(row.codes) << (row.program ? " program" : "");
+  }
+}
+
+TEST_F(KeyDispatch, ProgramModeKeysThatActAtOnceOrStoreTheirOwnLine) {
+  Settings_Vars::bDelDigit = true;
+  Calculator::bPrgMode = true;
+  keys({43, 30,       // g − stores "35" while CLx deletes digits
+        44, 31,       // STO R/S: a plain R/S line
+        45, 48, 49}); // RCL . Σ+: a plain Σ+ line
+  EXPECT_EQ(Calculator::PrgLst[1], "35");
+  EXPECT_EQ(Calculator::PrgLst[2], "31");
+  EXPECT_EQ(Calculator::PrgLst[3], "49");
+  Settings_Vars::bALG = true;
+  keys({43, 44}); // g STO in algebraic mode opens a parenthesis at once
+  EXPECT_EQ(Calculator::prgLine, 3);
+  EXPECT_EQ(Calculator::PrgLst[4], "");
+  Settings_Vars::bDelDigit = false;
+  keys({43, 30}); // g − deletes the line at the pointer at once
+  EXPECT_EQ(Calculator::PrgLst[3], "");
+  EXPECT_EQ(Calculator::PrgLst[2], "31");
+  EXPECT_EQ(Calculator::keyPrefix, "");
+}
+
+TEST_F(KeyDispatch, GtoDigitsLeftPendingCountAsCollected) {
+  Calculator::PrgLst[1] = "1";
+  keys({43, 33, 1, 43, 33, 2});
+  EXPECT_EQ(Calculator::keySequence, "GTO 12_");
+  EXPECT_EQ(Calculator::pendArg, "12");
+  keys({3});
+  EXPECT_EQ(Calculator::prgLine, 123);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/services.h"
+#include "keyrun/keyrun_face.h"
 #include "keyrun/keyrun_options.h"
 #include "support/key_press.h"
 #include "support/recording_services.h"
@@ -9,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,12 @@ key handler does; keyboard-only sequences (P/R, SST, BST, MEM, Undo, g <-,
 CLEAR PRGM, ...) act at once. With bDelDigit set, 35 is the CLX key and
 43|30 g <-, swapped as the key handler swaps them.
 
+With --face each TOKEN is instead one physical key given by its key code
+(42 2 1 2 36 is f 2, then 1 2 ENTER), pressed and released through the key
+handlers of a calculator face on the offscreen platform, prefix states and all.
+
 options:
+  --face            press physical keys through the face (see above)
   --set NAME=VALUE  set a settings or process-wide property first, e.g.
                     --set fixMode=SCI --set nDigits=12 --set decSep=, --set bALG=true
   --tape            turn printing on
@@ -42,6 +49,13 @@ output, one item per line:
   error "<title>" "<detail>"       per error shown
   sound N                          per sound code played (-1 the error sound)
   prg NNN "<line>"                 with --prg, per non-empty program line
+with --face also:
+  prefix "<keyPrefix>"             the pending prefix state
+  sequence "<keySequence>"         the sequence annunciator's text
+  drawn "<text>"                   per display drawn at once (held keys)
+  spoken "<text>"                  per text spoken
+  action "<name>"                  per request to the application: help,
+                                   settings, quit, menus on, menus off
 
 exit status: 0 done, 2 bad option, unknown property or value, unknown token.
 properties: )";
@@ -52,7 +66,7 @@ std::string number(double value) {
   return std::string(buf.data(), result.ptr);
 }
 
-void printState(const RecordingServices& services) {
+void printState(const RecordingServices& services, const FaceKeys* face) {
   using namespace Calculator;
   std::cout << "display \"" << dspLine << "\"\n";
   const std::array<const char*, 5> names{"lastx", "x", "y", "z", "t"};
@@ -73,6 +87,23 @@ void printState(const RecordingServices& services) {
     const int code = played.sound == EngineServices::Sound::Error ? -1 : static_cast<int>(played.sound);
     std::cout << "sound " << code << '\n';
   }
+  if (!face)
+    return;
+  std::cout << "prefix \"" << keyPrefix << "\"\n";
+  std::cout << "sequence \"" << keySequence << "\"\n";
+  for (const auto& text : services.drawn)
+    std::cout << "drawn \"" << text << "\"\n";
+  for (const auto& text : services.spoken)
+    std::cout << "spoken \"" << text << "\"\n";
+  for (const auto& action : face->actions())
+    std::cout << "action \"" << action << "\"\n";
+}
+
+bool wantsFace(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--face")
+      return true;
+  return false;
 }
 
 void printProgram() {
@@ -93,8 +124,12 @@ int fail(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
-  RecordingServices services;
-  Global_Methods::InstallServices(&services);
+  std::unique_ptr<FaceKeys> face;
+  if (wantsFace(argc, argv))
+    face = std::make_unique<FaceKeys>(argc, argv);
+  RecordingServices plainServices;
+  Global_Methods::InstallServices(face ? &face->services() : &plainServices);
+  const RecordingServices& services = face ? face->record() : plainServices;
   ResetEngine();
   bool trace = false;
   bool program = false;
@@ -105,7 +140,9 @@ int main(int argc, char** argv) {
       std::cout << kHelp << PropertyNames() << '\n';
       return 0;
     }
-    if (arg == "--tape") {
+    if (arg == "--face") {
+      continue;
+    } else if (arg == "--tape") {
       Global_Variables::bPrint = true;
     } else if (arg == "--trace") {
       trace = true;
@@ -128,12 +165,12 @@ int main(int argc, char** argv) {
   Calculator::InitMemory();
   Calculator::EndOfEditing();
   for (const auto& token : tokens) {
-    if (!PressLine(token))
+    if (!(face ? face->press(token) : PressLine(token)))
       return fail("unknown token '" + token + "'");
     if (trace)
       std::cout << "trace " << token << " \"" << Calculator::dspLine << "\"\n";
   }
-  printState(services);
+  printState(services, face.get());
   if (program)
     printProgram();
   return 0;

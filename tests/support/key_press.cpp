@@ -33,11 +33,11 @@ bool storesAsProgramLine(const std::string& text, const Calculator::KeyRoute* ro
   return !names.empty() && names != text;
 }
 
+} // namespace
+
 // A program that never stops is stopped after this long, as a key press would.
 constexpr auto kLongestRun = std::chrono::seconds(60);
 
-// Plays the face's timers at once until the run that R/S started is over: a
-// PSE pause elapses at once and a fast run's batches follow each other.
 void RunToStop() {
   const auto giveUp = std::chrono::steady_clock::now() + kLongestRun;
   while (Calculator::RunTimers().runTimerOn) {
@@ -51,8 +51,6 @@ void RunToStop() {
       Calculator::RunTimerTick();
   }
 }
-
-} // namespace
 
 void ResetEngine() {
   Global_Variables::bError = false;

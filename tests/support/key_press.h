@@ -16,3 +16,8 @@ void ResetEngine();
 // is not a key-code line or no key procedure takes it (in program mode: and
 // it names no keys).
 bool PressLine(const std::string& line);
+
+// Plays the face's timers at once until the run that R/S started is over: a
+// PSE pause elapses at once and a fast run's batches follow each other. A
+// program that never stops is stopped after a minute, as a key press would.
+void RunToStop();
