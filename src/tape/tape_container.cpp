@@ -200,6 +200,8 @@ void TapeContainer::Event_Open(const QString& dataFolder) {
 
 // A tape that cannot be saved leaves the old file, printing and the check mark as they were.
 void TapeContainer::Event_Close() {
+  if (m_dataFolder.isEmpty())
+    return; // never opened: there is no folder to save into
   if (!m_fileSafeToReplace || !PaperData::Save(m_dataFolder, m_tape.lines())) {
     m_messageBox(QStringLiteral("Error Saving Paper Tape content"));
     return;

@@ -120,6 +120,15 @@ TEST_F(TapePanel, OpenTakesTheTraceSettingAndCloseStopsPrinting) {
   EXPECT_FALSE(checked);
 }
 
+TEST_F(TapePanel, ClosingAPanelThatNeverOpenedWritesNothing) {
+  TapeContainer unopened;
+  unopened.setMessageBox([this](const QString& text) { messages << text; });
+  unopened.PrintKey(QStringLiteral("a"), QStringLiteral("b"));
+  unopened.Event_Close();
+  EXPECT_FALSE(QFile::exists(QStringLiteral("PaperData.txt")));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(TapePanel, TapeComesBackByteIdenticalAfterARestart) {
   PrintTwelvePlusThree(services, *tape);
   tape->PrintKey(QStringLiteral("[ X⇄Y ]"), QStringLiteral(" 3.00"));

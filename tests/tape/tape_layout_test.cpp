@@ -92,6 +92,21 @@ TEST_F(TapeLayout, CellsFollowTheLcdColour) {
   EXPECT_EQ(tape->grab().toImage().pixelColor(inCell), QColor(105, 115, 90));
 }
 
+TEST_F(TapeLayout, LineWithoutDisplayTextRunsOnIntoTheDisplayColumn) {
+  tape->PrintKey(QStringLiteral("*ERROR: 'n' calculation*"), QString());
+  tape->PrintKey(QStringLiteral("*ERROR: 'n' calculation*"), QStringLiteral(" "));
+  const QImage image = tape->lbList().viewport()->grab().toImage();
+  const auto darkInDisplayColumn = [&](int row) {
+    int dark = 0;
+    for (int x = 122; x < 200; ++x)
+      for (int y = row * 25; y < row * 25 + 25; ++y)
+        dark += image.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+    return dark;
+  };
+  EXPECT_GT(darkInDisplayColumn(0), 10);
+  EXPECT_EQ(darkInDisplayColumn(1), 0);
+}
+
 TEST_F(TapeLayout, BackgroundIsGreyWithABlackBorderExceptAtTheTop) {
   const QImage image = tape->grab().toImage();
   EXPECT_EQ(image.pixelColor(125, 455), QColor(150, 150, 150));
