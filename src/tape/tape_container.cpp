@@ -124,7 +124,22 @@ void TapeContainer::UpdLayout() {
 void TapeContainer::PrintKey(const QString& keystroke, const QString& display) {
   Global_Methods::PlaySound(kTapeLineSound);
   m_tape.append({keystroke, display});
-  m_lbList->scrollToBottom();
+  scrollToNewestLine();
+}
+
+// Scrolling lays the list out again, which costs time in proportion to the
+// tape's length: the lines of one event are scrolled to once, before the next paint.
+void TapeContainer::scrollToNewestLine() {
+  if (m_scrollPending)
+    return;
+  m_scrollPending = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        m_scrollPending = false;
+        m_lbList->scrollToBottom();
+      },
+      Qt::QueuedConnection);
 }
 
 void TapeContainer::PrintKey(const std::string& keystroke, const std::string& display) {

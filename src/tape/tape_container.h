@@ -44,7 +44,8 @@ public:
 
   const TapeModel& tape() const { return m_tape; }
 
-  // Appends one tape line and scrolls to it; prints whatever it is given.
+  // Appends one tape line and, once pending events run, scrolls to it;
+  // prints whatever it is given.
   void PrintKey(const QString& keystroke, const QString& display);
   void PrintKey(const std::string& keystroke, const std::string& display);
 
@@ -68,6 +69,7 @@ private:
                                  bool (TapeContainer::*mouseDown)(buToolMaster&, int, int));
   void applyBackgroundColor();
   void UpdLayout();
+  void scrollToNewestLine();
 
   bool buClear_MouseDown(buToolMaster& button, int x, int y);
   bool buCopy_MouseDown(buToolMaster& button, int x, int y);
@@ -86,6 +88,7 @@ private:
   QLabel* m_lblDisplay = nullptr;
 
   QString m_dataFolder;
+  bool m_scrollPending = false;
   bool m_fileSafeToReplace = true; // false while a damaged file could not be moved aside
   MessageBox m_messageBox;
 };

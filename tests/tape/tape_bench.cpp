@@ -21,7 +21,7 @@ void PrepareColours() {
   Global_Variables::dspColor = {210, 230, 180};
 }
 
-// 100,000 lines printed one by one on a shown panel, each scrolled into view.
+// 100,000 lines printed one by one on a shown panel, then scrolled into view.
 void BM_Print100000Lines(benchmark::State& state) {
   PrepareColours();
   for (auto _ : state) {
@@ -35,8 +35,8 @@ void BM_Print100000Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_Print100000Lines)->Unit(benchmark::kMillisecond);
 
-// One more line on a tape that already holds state.range(0) lines: the cost
-// of a print must not grow with the tape.
+// One more line, as one key press prints it, on a tape that already holds
+// state.range(0) lines.
 void BM_PrintOneLineOnTape(benchmark::State& state) {
   PrepareColours();
   TapeContainer tape;
@@ -44,8 +44,10 @@ void BM_PrintOneLineOnTape(benchmark::State& state) {
   tape.show();
   for (int i = 0; i < state.range(0); ++i)
     tape.PrintKey(QStringLiteral("[ + ] ="), QStringLiteral(" 15.00"));
-  for (auto _ : state)
+  for (auto _ : state) {
     tape.PrintKey(QStringLiteral("[ + ] ="), QStringLiteral(" 15.00"));
+    QApplication::processEvents(); // the scroll to the new line
+  }
 }
 BENCHMARK(BM_PrintOneLineOnTape)->Arg(0)->Arg(kTapeLines)->Unit(benchmark::kMicrosecond);
 

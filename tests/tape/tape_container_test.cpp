@@ -188,6 +188,7 @@ TEST_F(TapePanel, LongTapeKeepsEveryLineAndShowsTheNewest) {
     tape->PrintKey(QStringLiteral("[ + ] ="), QString::number(i));
   ASSERT_EQ(lines().size(), std::size_t{kLines});
   EXPECT_EQ(lines().back().display, QStringLiteral("19999"));
+  QApplication::processEvents();
   QScrollBar& bar = *tape->lbList().verticalScrollBar();
   EXPECT_EQ(bar.value(), bar.maximum());
   EXPECT_GT(bar.maximum(), 0);
