@@ -1,0 +1,49 @@
+#include "tape/tape_list.h"
+
+#include "engine/global_variables.h"
+#include "tape/tape_cell_delegate.h"
+#include "tape/tape_model.h"
+
+#include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int kColumnWidth = 120;
+constexpr int kRowHeight = 25;
+
+// Fixed sections make appending and scrolling independent of the tape's length.
+void FixSections(QHeaderView& header, int size) {
+  header.hide();
+  header.setSectionResizeMode(QHeaderView::Fixed);
+  header.setMinimumSectionSize(1);
+  header.setDefaultSectionSize(size);
+}
+
+} // namespace
+
+TapeList::TapeList(QWidget* parent, TapeModel& model) : QTableView(parent) {
+  setModel(&model);
+  setItemDelegate(new TapeCellDelegate(this));
+  FixSections(*horizontalHeader(), kColumnWidth);
+  FixSections(*verticalHeader(), kRowHeight);
+  setShowGrid(false);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setDragEnabled(false);
+  setWordWrap(false);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+void TapeList::paintEvent(QPaintEvent* event) {
+  {
+    const Global_Variables::Rgb& c = Global_Variables::dspColor;
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), QColor(c.r, c.g, c.b));
+  }
+  QTableView::paintEvent(event);
+}

@@ -1,0 +1,201 @@
+#include "tape/tape_container.h"
+
+#include "engine/calculator_state.h"
+#include "engine/settings_vars.h"
+#include "tape_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScrollBar>
+
+namespace {
+
+TapeLine Line(const char* keystroke, const char* display) {
+  return {QString::fromUtf8(keystroke), QString::fromUtf8(display)};
+}
+
+// 12 ENTER 3 + with trace on, each line the engine prints handed to the panel
+// as the application's services do.
+void PrintTwelvePlusThree(RecordingServices& services, TapeContainer& tape) {
+  Global_Variables::bPrint = true;
+  for (const char* key : {"1", "2", "36", "3", "40"})
+    ASSERT_TRUE(PressLine(key));
+  for (const RecordingServices::TapeLine& line : services.tape)
+    tape.PrintKey(line.keystroke, line.display);
+}
+
+using TapePanel = TapeTest;
+
+TEST_F(TapePanel, TraceShowsTheOperationsAndPrintAddsX) {
+  PrintTwelvePlusThree(services, *tape);
+  EXPECT_EQ(lines(),
+            (std::vector<TapeLine>{Line("[ ENTER ]", " 12.00"), Line("", " 3.00"), Line("[ + ] =", " 15.00")}));
+
+  click(tape->buPrintDsp());
+  EXPECT_EQ(lines().back(), Line("X =  15.00", "L"));
+  EXPECT_FALSE(tape->buPrintDsp().down); // released again
+
+  click(tape->buCopy());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            QStringLiteral("[ ENTER ]\t 12.00\r\t 3.00\r[ + ] =\t 15.00\rX =  15.00\tL"));
+
+  click(tape->buClear());
+  EXPECT_TRUE(lines().empty());
+  click(tape->buCopy());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
+}
+
+TEST_F(TapePanel, PrintEndsNumberEntryAndPrintsWhilePrintingIsOff) {
+  ASSERT_TRUE(PressLine("7"));
+  ASSERT_TRUE(Calculator::bEdit);
+  click(tape->buPrintDsp());
+  EXPECT_FALSE(Calculator::bEdit);
+  EXPECT_EQ(lines(), std::vector<TapeLine>{Line("X =  7.00", "L")});
+}
+
+TEST_F(TapePanel, PrintInProgramModePrintsTheProgramDisplay) {
+  Calculator::bPrgMode = true;
+  Calculator::dspLine = "+001,    40";
+  Calculator::bEdit = true;
+  click(tape->buPrintDsp());
+  EXPECT_TRUE(Calculator::bEdit);
+  EXPECT_EQ(lines(), std::vector<TapeLine>{Line("+001,    40", "L")});
+}
+
+TEST_F(TapePanel, PrintDuringARunOnlyStopsIt) {
+  Calculator::bPrgRun = true;
+  services.sounds.clear();
+  click(tape->buPrintDsp());
+  EXPECT_FALSE(Calculator::bPrgRun);
+  EXPECT_TRUE(lines().empty());
+  ASSERT_EQ(services.sounds.size(), 1u); // only the release click
+  EXPECT_EQ(services.sounds[0].sound, EngineServices::Sound::ClickUp);
+}
+
+TEST_F(TapePanel, ToolButtonsSoundTheirClickAndTheRelease) {
+  Settings_Vars::bClickSnd = true;
+  Settings_Vars::bEffSnd = true;
+  using S = EngineServices::Sound;
+  const struct {
+    buToolMaster& button;
+    std::vector<S> sounds;
+  } cases[] = {{tape->buClear(), {S::Click, S::ClickUp}},
+               {tape->buCopy(), {S::Click, S::ClickUp}},
+               {tape->buTrace(), {S::Click, S::ClickUp}},
+               {tape->buPrintDsp(), {S::TypeReturn, S::TypeReturn, S::ClickUp}}};
+  for (const auto& c : cases) {
+    services.sounds.clear();
+    click(c.button);
+    std::vector<S> played;
+    for (const auto& s : services.sounds)
+      played.push_back(s.sound);
+    EXPECT_EQ(played, c.sounds) << c.button.TitleNormal.toStdString();
+  }
+}
+
+TEST_F(TapePanel, TraceSwitchesPrintingAndTwoPressesRestoreIt) {
+  ASSERT_FALSE(Settings_Vars::bTrace);
+  click(tape->buTrace());
+  EXPECT_TRUE(Settings_Vars::bTrace);
+  EXPECT_TRUE(Global_Variables::bPrint);
+  EXPECT_TRUE(tape->buTrace().bSelect);
+  click(tape->buTrace());
+  EXPECT_FALSE(Settings_Vars::bTrace);
+  EXPECT_FALSE(Global_Variables::bPrint);
+  EXPECT_FALSE(tape->buTrace().bSelect);
+}
+
+TEST_F(TapePanel, OpenTakesTheTraceSettingAndCloseStopsPrinting) {
+  Settings_Vars::bTrace = true;
+  bool checked = false;
+  tape = std::make_unique<TapeContainer>();
+  QObject::connect(tape.get(), &TapeContainer::viewTapeCheck, [&](bool on) { checked = on; });
+  tape->Event_Open(dataDir.path());
+  EXPECT_TRUE(Global_Variables::bPrint);
+  EXPECT_TRUE(tape->buTrace().bSelect);
+  EXPECT_TRUE(checked);
+  tape->Event_Close();
+  EXPECT_FALSE(Global_Variables::bPrint);
+  EXPECT_TRUE(Settings_Vars::bTrace);
+  EXPECT_FALSE(checked);
+}
+
+TEST_F(TapePanel, ClosingAPanelThatNeverOpenedWritesNothing) {
+  TapeContainer unopened;
+  unopened.setMessageBox([this](const QString& text) { messages << text; });
+  unopened.PrintKey(QStringLiteral("a"), QStringLiteral("b"));
+  unopened.Event_Close();
+  EXPECT_FALSE(QFile::exists(QStringLiteral("PaperData.txt")));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(TapePanel, TapeComesBackByteIdenticalAfterARestart) {
+  PrintTwelvePlusThree(services, *tape);
+  tape->PrintKey(QStringLiteral("[ X⇄Y ]"), QStringLiteral(" 3.00"));
+  tape->PrintKey(QStringLiteral("*ERROR: 'n' calculation*"), QString());
+  const std::vector<TapeLine> printed = lines();
+  restart();
+  const QByteArray firstSave = paperBytes();
+  EXPECT_EQ(firstSave, QByteArray("[ ENTER ]\t 12.00\r\n\t 3.00\r\n[ + ] =\t 15.00\r\n[ X\xE2\x87\x84Y ]\t 3.00\r\n"
+                                  "*ERROR: 'n' calculation*\t\r\n"));
+  EXPECT_EQ(lines(), printed);
+  restart();
+  EXPECT_EQ(paperBytes(), firstSave);
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(TapePanel, ClearedTapeSavesAnEmptyFile) {
+  tape->PrintKey(QStringLiteral("a"), QStringLiteral("b"));
+  click(tape->buClear());
+  restart();
+  EXPECT_TRUE(QFile::exists(paperPath()));
+  EXPECT_EQ(paperBytes(), QByteArray());
+}
+
+TEST_F(TapePanel, DamagedFileIsKeptAsBadAndTheTapeStartsEmpty) {
+  const QByteArray damaged("[ + ] =\t 15.00\r\n\xFF\xFF\r\n");
+  writePaper(damaged);
+  Settings_Vars::bTrace = true;
+  openTape();
+  EXPECT_TRUE(lines().empty());
+  EXPECT_TRUE(Global_Variables::bPrint); // the steps after reading still run
+  EXPECT_TRUE(tape->buTrace().bSelect);
+  QFile bad(paperPath() + QStringLiteral(".bad"));
+  ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+  EXPECT_EQ(bad.readAll(), damaged);
+  tape->PrintKey(QStringLiteral("new"), QString());
+  restart();
+  EXPECT_EQ(paperBytes(), QByteArray("new\t\r\n"));
+}
+
+TEST_F(TapePanel, FailedSaveShowsTheMessageAndKeepsPrintingOn) {
+  writePaper("old\tline\r\n");
+  tape = std::make_unique<TapeContainer>();
+  tape->setMessageBox([this](const QString& text) { messages << text; });
+  tape->Event_Open(dataDir.filePath(QStringLiteral("gone")));
+  Global_Variables::bPrint = true;
+  tape->PrintKey(QStringLiteral("x"), QString());
+  tape->Event_Close();
+  EXPECT_EQ(messages, QStringList{QStringLiteral("Error Saving Paper Tape content")});
+  EXPECT_TRUE(Global_Variables::bPrint);
+  EXPECT_EQ(paperBytes(), QByteArray("old\tline\r\n"));
+}
+
+TEST_F(TapePanel, LongTapeKeepsEveryLineAndShowsTheNewest) {
+  tape->resize(250, 340);
+  constexpr int kLines = 20000;
+  for (int i = 0; i < kLines; ++i)
+    tape->PrintKey(QStringLiteral("[ + ] ="), QString::number(i));
+  ASSERT_EQ(lines().size(), std::size_t{kLines});
+  EXPECT_EQ(lines().back().display, QStringLiteral("19999"));
+  QApplication::processEvents();
+  QScrollBar& bar = *tape->lbList().verticalScrollBar();
+  EXPECT_EQ(bar.value(), bar.maximum());
+  EXPECT_GT(bar.maximum(), 0);
+  restart();
+  EXPECT_EQ(lines().size(), std::size_t{kLines});
+  EXPECT_EQ(lines().front().display, QStringLiteral("0"));
+  EXPECT_EQ(tape->lbList().verticalScrollBar()->value(), 0); // reading shows the oldest first
+}
+
+} // namespace
