@@ -4,6 +4,7 @@
 #include "engine/display_colors.h"
 #include "engine/global_variables.h"
 #include "engine/services.h"
+#include "engine/settings_vars.h"
 #include "memory/memory_container.h"
 #include "support/key_press.h"
 
@@ -12,13 +13,9 @@
 #include <QString>
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
-
-// Readable failure messages for cell texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 // The outside world of a memory-panel test: records what the panel asks of
 // the face and refreshes the panel on a display update, as the face does.
