@@ -73,7 +73,6 @@ MemoryContainer::MemoryContainer(QWidget* parent)
       m_prgModel(MemoryRows::kProgramRows, {Qt::AlignHCenter, Qt::AlignLeft}) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::NoFocus);
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
   for (int row = 0; row < MemoryRows::kStackRows; ++row) {
     m_stkModel.setText(row, 0, QString::fromUtf8(MemoryRows::StackName(row)));
     m_stkModel.setText(row, 1, kPlaceholder);

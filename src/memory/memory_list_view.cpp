@@ -24,7 +24,6 @@ MemoryListView::MemoryListView(MemoryListModel& model, QList<int> columnWidths, 
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setDragEnabled(false);
   setFocusPolicy(Qt::NoFocus);
   setShowGrid(true);
   setGridStyle(Qt::SolidLine);
