@@ -5,6 +5,7 @@
 #include "app/data_folder.h"
 #include "app/guarded.h"
 #include "app/main_window.h"
+#include "app/panel_wiring.h"
 #include "app/state_files.h"
 #include "engine/calculator_state.h"
 #include "engine/display_colors.h"
@@ -64,6 +65,7 @@ void App::Event_Open() {
     if (memory != ReadResult::Applied)
       Calculator::PrgLst[0] = Calculator::ModeMarker();
   });
+  Guarded([&] { face.UpdHelpTagKeyEq(); });
   Guarded([&] {
     G::dspColor = Global_Methods::LcdColor(Settings_Vars::iDspBrth);
     G::memBackColor = {70, 70, 70};
@@ -72,8 +74,9 @@ void App::Event_Open() {
     face.DspNumber(Calculator::dspLine);
     face.UpdateDisplay();
   });
-  Guarded([] {
+  Guarded([&] {
     MainWindow& window = *MainWindow::getInstance();
+    PanelWiring::Connect(face, *m_services, window, m_folder);
     window.Event_Open();
     window.show();
   });
@@ -88,6 +91,7 @@ bool App::Event_CancelClose() {
   if (m_opened && !m_saved) {
     m_saved = true;
     Guarded([this] { StateFiles::SaveAll(m_folder); });
+    Guarded([] { PanelWiring::Close(); });
   }
   return false;
 }

@@ -18,6 +18,7 @@ struct MemorySections {
   bool settings = false;  // "SETT"
 
   bool any() const { return stack || financial || registers || program || settings; }
+  friend bool operator==(const MemorySections&, const MemorySections&) = default;
   static MemorySections All() { return {true, true, true, true, true}; }
 };
 

@@ -68,6 +68,8 @@ void CalcContainer::buildControls() {
 
   m_pseTimer.setInterval(kPauseMs);
   m_rsTimer.setInterval(kRunTickMs);
+  connect(&m_rsTimer, &QTimer::timeout, this, &CalcContainer::RSTimer_Action);
+  connect(&m_pseTimer, &QTimer::timeout, this, &CalcContainer::PSETimer_Action);
 }
 
 KbdKeyMaster* CalcContainer::Key(int index) {

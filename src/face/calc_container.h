@@ -46,6 +46,9 @@ public:
   // The key at a key index 0..38; null for any other index.
   KbdKeyMaster* Key(int index);
   QTimer& PSETimer() { return m_pseTimer; }
+  // The run timer's tick and the pause timer's end: the engine's run steps.
+  void RSTimer_Action();
+  void PSETimer_Action();
   QTimer& RSTimer() { return m_rsTimer; }
 
   // The display line last rendered by DspNumber; null before the first one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/memory_file_text.h"
 #include "memory/memory_list_model.h"
 #include "memory/memory_list_view.h"
 #include "memory/memory_menu.h"
@@ -27,10 +28,7 @@ public:
   static constexpr int kDesignHeight = 300;
 
   // The sections that "Save File..." proposes to save (the save dialog's boxes).
-  struct SaveChoice {
-    bool stack = false, financial = false, registers = false, program = false, settings = false;
-    friend bool operator==(const SaveChoice&, const SaveChoice&) = default;
-  };
+  using SaveChoice = File_Actions::MemorySections;
   // What the panel asks of the application. An unset hook does nothing;
   // without loadFile or saveFile the menus show that entry disabled.
   struct Hooks {
