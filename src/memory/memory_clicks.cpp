@@ -1,6 +1,7 @@
 // The memory panel's cell clicks: the marked-row rule, the context menus and
 // the commands they run.
 #include "engine/calculator_state.h"
+#include "engine/clipboard_number.h"
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
 #include "engine/program_entry.h"
@@ -101,9 +102,9 @@ QString MemoryContainer::chooseEntry(const MemoryMenuEntries& offered, const QPo
 bool MemoryContainer::runValueCommand(QStringView prefix, double& value, bool& refused) {
   QClipboard& clipboard = *QGuiApplication::clipboard();
   if (prefix == u"Co") {
-    clipboard.setText(QString::fromStdString(MemoryCommands::CopyText(value)));
+    clipboard.setText(QString::fromStdString(ClipboardNumber::Text(value)));
   } else if (prefix == u"Pa") {
-    const auto pasted = MemoryCommands::PasteValue(clipboard.text().toStdString());
+    const auto pasted = ClipboardNumber::Value(clipboard.text().toStdString());
     refused = !pasted;
     if (pasted)
       value = *pasted;

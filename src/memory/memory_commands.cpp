@@ -118,22 +118,4 @@ void ResetStack() {
     MemoryRows::StackValue(row) = 0;
 }
 
-std::string CopyText(double value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
-}
-
-std::optional<double> PasteValue(std::string_view text) {
-  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && isBlank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back()))
-    text.remove_suffix(1);
-  double value = 0;
-  if (!DecimalText::Parse(std::string(text), value) || !std::isfinite(value))
-    return std::nullopt;
-  return value;
-}
-
 } // namespace MemoryCommands

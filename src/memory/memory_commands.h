@@ -39,11 +39,4 @@ void RollDown();
 // T, Z, Y, X and last X zero.
 void ResetStack();
 
-// The clipboard form of a value: shortest text that reads back to the same
-// double, "." as decimal point, no grouping, whatever the machine's locale.
-std::string CopyText(double value);
-// The value of a pasted text in that same form, surrounding blanks allowed;
-// nothing when the text is not a finite number.
-std::optional<double> PasteValue(std::string_view text);
-
 } // namespace MemoryCommands
