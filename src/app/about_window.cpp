@@ -1,0 +1,145 @@
+#include "app/about_window.h"
+
+#include "engine/error_report.h"
+#include "engine/global_variables.h"
+#include "face/app_cursor.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+constexpr QSize kWindowSize{450, 310};
+const QColor kLinkColour{0, 127, 255};
+
+AboutWindow* g_window = nullptr;
+
+bool systemOpener(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+AboutWindow::LinkOpener& linkOpener() {
+  static AboutWindow::LinkOpener opener = systemOpener;
+  return opener;
+}
+
+QFont systemFont(int pointSize, bool bold) {
+  QFont font;
+  font.setPointSize(pointSize);
+  font.setBold(bold);
+  return font;
+}
+
+// The home page's address as people write it: without its scheme.
+QString shownAddress(const QString& url) {
+  const QUrl parsed(url);
+  return parsed.host() + parsed.path();
+}
+
+} // namespace
+
+AboutLink::AboutLink(const QString& text, QUrl target, QWidget* parent)
+    : QLabel(text, parent), m_target(std::move(target)) {
+  QFont font = systemFont(18, true);
+  font.setUnderline(true);
+  setFont(font);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::WindowText, kLinkColour);
+  setPalette(palette);
+  setAlignment(Qt::AlignCenter);
+  setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void AboutLink::enterEvent(QEnterEvent* event) {
+  SetApplicationCursor(Qt::PointingHandCursor);
+  QLabel::enterEvent(event);
+}
+
+void AboutLink::leaveEvent(QEvent* event) {
+  SetApplicationCursor(Qt::ArrowCursor);
+  QLabel::leaveEvent(event);
+}
+
+void AboutLink::mousePressEvent(QMouseEvent* event) {
+  Global_Methods::PlaySound(0);
+  event->accept(); // the release comes back to this label
+}
+
+// Where the button goes up is not tested: a release anywhere opens the link.
+void AboutLink::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  Global_Methods::PlaySound(1);
+  AboutWindow::OpenLink(m_target);
+}
+
+AboutWindow::AboutWindow() {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+  setWindowTitle(QString());
+  setFixedSize(kWindowSize);
+  setWindowModality(Qt::ApplicationModal);
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  m_title = new QLabel(this);
+  m_title->setObjectName(QStringLiteral("lbTitle"));
+  m_title->setGeometry(20, 10, 410, 43);
+  m_title->setFont(systemFont(24, true));
+  m_title->setAlignment(Qt::AlignCenter);
+
+  m_links = new QGroupBox(this);
+  m_links->setObjectName(QStringLiteral("grLinks"));
+  m_links->setGeometry(20, 60, 410, 200);
+
+  const QString web = QString::fromStdString(Global_Variables::appWebPage);
+  const QString mail = QString::fromStdString(Global_Variables::supportMail);
+  m_home = new AboutLink(shownAddress(web), QUrl(web), m_links);
+  m_home->setObjectName(QStringLiteral("urlHome2"));
+  m_mail = new AboutLink(mail, QUrl(QStringLiteral("mailto:") + mail), m_links);
+  m_mail->setObjectName(QStringLiteral("MailSupport"));
+  // The links' places are given in window coordinates.
+  m_home->setGeometry(QRect(30, 176, 390, 25).translated(-m_links->pos()));
+  m_mail->setGeometry(QRect(30, 210, 390, 25).translated(-m_links->pos()));
+
+  m_close = new QPushButton(QStringLiteral("Close"), this);
+  m_close->setObjectName(QStringLiteral("buClose"));
+  m_close->setGeometry(350, 275, 80, 25);
+  m_close->setFont(systemFont(14, false));
+  m_close->setFocusPolicy(Qt::NoFocus);
+  m_close->setAutoDefault(false);
+  connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+
+  Event_Open();
+}
+
+AboutWindow::~AboutWindow() {
+  if (g_window == this)
+    g_window = nullptr;
+}
+
+AboutWindow* AboutWindow::WAbout() {
+  if (g_window == nullptr)
+    g_window = new AboutWindow;
+  return g_window;
+}
+
+// The title line: the product name, " v" and the application's version.
+void AboutWindow::Event_Open() {
+  m_title->setText(QString::fromStdString(Global_Variables::appName) + QStringLiteral(" v") +
+                   QCoreApplication::applicationVersion());
+}
+
+void AboutWindow::showModal() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void AboutWindow::SetLinkOpener(LinkOpener opener) {
+  linkOpener() = opener ? std::move(opener) : LinkOpener(systemOpener);
+}
+
+// A link the system cannot open is answered with the error sound.
+void AboutWindow::OpenLink(const QUrl& url) {
+  if (!linkOpener()(url))
+    Global_Methods::PlaySound(Global_Methods::kSoundError);
+}
