@@ -24,9 +24,10 @@ AboutWindow::LinkOpener& linkOpener() {
   return opener;
 }
 
-QFont systemFont(int pointSize, bool bold) {
+// Sizes in the window's own units, so the texts fit the fixed window on any screen.
+QFont systemFont(int size, bool bold) {
   QFont font;
-  font.setPointSize(pointSize);
+  font.setPixelSize(size);
   font.setBold(bold);
   return font;
 }
@@ -89,6 +90,14 @@ AboutWindow::AboutWindow() {
   m_links = new QGroupBox(this);
   m_links->setObjectName(QStringLiteral("grLinks"));
   m_links->setGeometry(20, 60, 410, 200);
+
+  auto* tagline = new QLabel(QStringLiteral("Financial calculator for the desktop"), m_links);
+  tagline->setGeometry(10, 50, 390, 30);
+  tagline->setFont(systemFont(16, false));
+  tagline->setAlignment(Qt::AlignCenter);
+  QPalette quiet = tagline->palette();
+  quiet.setColor(QPalette::WindowText, QColor(90, 90, 90));
+  tagline->setPalette(quiet);
 
   const QString web = QString::fromStdString(Global_Variables::appWebPage);
   const QString mail = QString::fromStdString(Global_Variables::supportMail);

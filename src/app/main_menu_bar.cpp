@@ -7,10 +7,10 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <array>
-#include <string_view>
 
 namespace {
 
@@ -86,15 +86,14 @@ constexpr std::array<MenuRow, 28> kRows{{
 
 MainMenuBar* g_instance = nullptr;
 
-bool ruleHolds(Enabled rule, bool on) {
+bool ruleHolds(Enabled rule, bool on, bool clipboardHasText) {
   switch (rule) {
   case Enabled::WhileOn:
     return on;
   case Enabled::WhileOnWithUndo:
     return on && Calculator::bUndo;
   case Enabled::WhileOnWithText:
-    // While the calculator is off the clipboard is not asked.
-    return on && !QGuiApplication::clipboard()->text().isEmpty();
+    return on && clipboardHasText;
   case Enabled::Always:
   case Enabled::NotSet:
     break;
@@ -152,8 +151,8 @@ MainMenuBar::MainMenuBar(MenuCommands& commands, QWidget* parent) : QMenuBar(par
   buildMenus();
   g_instance = this;
   qApp->installEventFilter(this);
-  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainMenuBar::Event_EnableMenuItems);
-  Event_EnableMenuItems();
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainMenuBar::clipboardChanged);
+  clipboardChanged();
 }
 
 MainMenuBar::~MainMenuBar() {
@@ -191,13 +190,20 @@ void MainMenuBar::buildMenus() {
 
 QAction* MainMenuBar::item(const QString& name) const { return findChild<QAction*>(name); }
 
+// The clipboard is asked once per change, not on every key: asking another
+// program's clipboard can take a while.
+void MainMenuBar::clipboardChanged() {
+  m_clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
+  Event_EnableMenuItems();
+}
+
 void MainMenuBar::Event_EnableMenuItems() {
   const bool on = !Global_Variables::bOFF;
   for (const MenuRow& row : kRows) {
     if (row.enabled == Enabled::NotSet)
       continue;
     QAction* action = item(QString::fromLatin1(row.name));
-    action->setEnabled(ruleHolds(row.enabled, on) && hasWhatItNeeds(row.needs, m_commands));
+    action->setEnabled(ruleHolds(row.enabled, on, m_clipboardHasText) && hasWhatItNeeds(row.needs, m_commands));
     if (row.checked != Checked::None)
       action->setChecked(checkMark(row.checked, m_commands));
   }
@@ -218,10 +224,12 @@ void MainMenuBar::setCalculatorMenusVisible(bool on) {
     menu->setVisible(on);
 }
 
-// Before a typed key is matched against the shortcuts, the items are brought
-// up to date, so a shortcut acts exactly when its item would be enabled.
+// Before a key with Ctrl (every shortcut has it) is matched against the
+// shortcuts, the items are brought up to date, so a shortcut acts exactly
+// when its item would be enabled.
 bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride)
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ControlModifier))
     Event_EnableMenuItems();
   return QMenuBar::eventFilter(watched, event);
 }

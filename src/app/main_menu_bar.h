@@ -30,7 +30,9 @@ public:
   // The enabling and check-mark rules, applied to every item they govern.
   void Event_EnableMenuItems();
 
-  // The ON key: File, Edit and View are shown exactly while the calculator is on.
+  // The ON key: File, Edit and View are shown exactly while the calculator
+  // is on. The shortcuts of hidden menus do not act: switched off, the
+  // calculator answers nothing but its ON key.
   void setCalculatorMenusVisible(bool on);
 
 protected:
@@ -38,7 +40,9 @@ protected:
 
 private:
   void buildMenus();
+  void clipboardChanged();
   void run(QAction* action, void (MenuCommands::*command)());
 
   MenuCommands& m_commands;
+  bool m_clipboardHasText = false;
 };

@@ -248,6 +248,12 @@ TEST_F(MainMenuBarTest, ShortcutsActExactlyWhenTheirItemWouldBeEnabled) {
 
   pressWithCtrl(*window, Qt::Key_3);
   EXPECT_EQ(Global_Variables::scrScale, 0.5);
+
+  // Switched off, the menus are hidden and none of their shortcuts acts.
+  Global_Variables::bOFF = true;
+  bar.setCalculatorMenusVisible(false);
+  pressWithCtrl(*window, Qt::Key_1);
+  EXPECT_EQ(Global_Variables::scrScale, 0.5);
 }
 
 TEST_F(MainMenuBarTest, TheOnKeyHidesTheMenusAndLookupsReachIntoThem) {

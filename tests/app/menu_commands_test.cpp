@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -186,8 +187,13 @@ TEST_F(MenuCommandsTest, ClipboardTextIsPlainAndReadsBackExactly) {
     EXPECT_EQ(MenuCommands::ClipboardText(row.x), row.text);
     EXPECT_EQ(MenuCommands::ClipboardValue(row.text), row.x) << row.text;
   }
+  // The same on a machine that writes a decimal comma.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   for (const double x : {0.1, -9.999999999e99, 2.2250738585072014e-308, 123456789012345.6})
     EXPECT_EQ(MenuCommands::ClipboardValue(MenuCommands::ClipboardText(x)), x);
+  EXPECT_EQ(MenuCommands::ClipboardText(-2.5), "-2.5");
+  QLocale::setDefault(before);
 }
 
 TEST_F(MenuCommandsTest, PastedTextsAreReadStrictly) {
