@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGroupBox>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -40,40 +40,6 @@ QString shownAddress(const QString& url) {
 
 } // namespace
 
-AboutLink::AboutLink(const QString& text, QUrl target, QWidget* parent)
-    : QLabel(text, parent), m_target(std::move(target)) {
-  QFont font = systemFont(18, true);
-  font.setUnderline(true);
-  setFont(font);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::WindowText, kLinkColour);
-  setPalette(palette);
-  setAlignment(Qt::AlignCenter);
-  setTextInteractionFlags(Qt::NoTextInteraction);
-}
-
-void AboutLink::enterEvent(QEnterEvent* event) {
-  SetApplicationCursor(Qt::PointingHandCursor);
-  QLabel::enterEvent(event);
-}
-
-void AboutLink::leaveEvent(QEvent* event) {
-  SetApplicationCursor(Qt::ArrowCursor);
-  QLabel::leaveEvent(event);
-}
-
-void AboutLink::mousePressEvent(QMouseEvent* event) {
-  Global_Methods::PlaySound(0);
-  event->accept(); // the release comes back to this label
-}
-
-// Where the button goes up is not tested: a release anywhere opens the link.
-void AboutLink::mouseReleaseEvent(QMouseEvent* event) {
-  event->accept();
-  Global_Methods::PlaySound(1);
-  AboutWindow::OpenLink(m_target);
-}
-
 AboutWindow::AboutWindow() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
   setWindowTitle(QString());
@@ -101,13 +67,8 @@ AboutWindow::AboutWindow() {
 
   const QString web = QString::fromStdString(Global_Variables::appWebPage);
   const QString mail = QString::fromStdString(Global_Variables::supportMail);
-  m_home = new AboutLink(shownAddress(web), QUrl(web), m_links);
-  m_home->setObjectName(QStringLiteral("urlHome2"));
-  m_mail = new AboutLink(mail, QUrl(QStringLiteral("mailto:") + mail), m_links);
-  m_mail->setObjectName(QStringLiteral("MailSupport"));
-  // The links' places are given in window coordinates.
-  m_home->setGeometry(QRect(30, 176, 390, 25).translated(-m_links->pos()));
-  m_mail->setGeometry(QRect(30, 210, 390, 25).translated(-m_links->pos()));
+  m_home = addLink(QStringLiteral("urlHome2"), shownAddress(web), QUrl(web), 176);
+  m_mail = addLink(QStringLiteral("MailSupport"), mail, QUrl(QStringLiteral("mailto:") + mail), 210);
 
   m_close = new QPushButton(QStringLiteral("Close"), this);
   m_close->setObjectName(QStringLiteral("buClose"));
@@ -118,6 +79,47 @@ AboutWindow::AboutWindow() {
   connect(m_close, &QPushButton::clicked, this, &QDialog::close);
 
   Event_Open();
+}
+
+// A link label, placed by its window coordinates inside the links' box.
+QLabel* AboutWindow::addLink(const QString& name, const QString& text, const QUrl& target, int top) {
+  auto* link = new QLabel(text, m_links);
+  link->setObjectName(name);
+  link->setGeometry(QRect(30, top, 390, 25).translated(-m_links->pos()));
+  QFont font = systemFont(18, true);
+  font.setUnderline(true);
+  link->setFont(font);
+  QPalette palette = link->palette();
+  palette.setColor(QPalette::WindowText, kLinkColour);
+  link->setPalette(palette);
+  link->setAlignment(Qt::AlignCenter);
+  link->setTextInteractionFlags(Qt::NoTextInteraction);
+  link->setProperty("target", target);
+  link->installEventFilter(this);
+  return link;
+}
+
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != m_home && watched != m_mail)
+    return QDialog::eventFilter(watched, event);
+  switch (event->type()) {
+  case QEvent::Enter:
+    SetApplicationCursor(Qt::PointingHandCursor);
+    break;
+  case QEvent::Leave:
+    SetApplicationCursor(Qt::ArrowCursor);
+    break;
+  case QEvent::MouseButtonPress:
+    Global_Methods::PlaySound(0);
+    return true; // claims the press, so the release comes back here
+  case QEvent::MouseButtonRelease:
+    Global_Methods::PlaySound(1);
+    OpenLink(watched->property("target").toUrl());
+    return true;
+  default:
+    break;
+  }
+  return false;
 }
 
 AboutWindow::~AboutWindow() {

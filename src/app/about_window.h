@@ -9,25 +9,6 @@
 class QGroupBox;
 class QPushButton;
 
-// A label that works as a link: the pointing hand over it, the key click when
-// pressed and the key-up click when released, then its link is opened (a
-// release outside the label opens it too).
-class AboutLink : public QLabel {
-public:
-  AboutLink(const QString& text, QUrl target, QWidget* parent);
-
-  const QUrl& target() const { return m_target; }
-
-protected:
-  void enterEvent(QEnterEvent* event) override;
-  void leaveEvent(QEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-  QUrl m_target;
-};
-
 // The about window: the product name with the version, a link to the home
 // page, a link to write to the support address, and Close. A small fixed
 // application-modal dialog that exists only while it is shown.
@@ -48,19 +29,26 @@ public:
 
   QLabel* lbTitle() const { return m_title; }
   QGroupBox* grLinks() const { return m_links; }
-  AboutLink* urlHome2() const { return m_home; }
-  AboutLink* MailSupport() const { return m_mail; }
+  QLabel* urlHome2() const { return m_home; }
+  QLabel* MailSupport() const { return m_mail; }
   QPushButton* buClose() const { return m_close; }
 
   ~AboutWindow() override;
 
+protected:
+  // The two link labels: the pointing hand over them, the key click when
+  // pressed and the key-up click when released, then the label's link is
+  // opened (a release outside the label opens it too).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   AboutWindow();
   void Event_Open();
+  QLabel* addLink(const QString& name, const QString& text, const QUrl& target, int top);
 
   QLabel* m_title = nullptr;
   QGroupBox* m_links = nullptr;
-  AboutLink* m_home = nullptr;
-  AboutLink* m_mail = nullptr;
+  QLabel* m_home = nullptr;
+  QLabel* m_mail = nullptr;
   QPushButton* m_close = nullptr;
 };

@@ -37,7 +37,7 @@ struct MenuRow {
 };
 
 using C = MenuCommands;
-constexpr std::array<MenuRow, 28> kRows{{
+constexpr std::array<MenuRow, MainMenuBar::kItemCount> kRows{{
     {"MenuFile", "&File", "", Kind::Menu, nullptr, Enabled::NotSet, Checked::None, Needs::Nothing},
     {"mFileAbout", "About...", "", Kind::AppItem, &C::_mFileAbout_Action, Enabled::Always, Checked::None,
      Needs::Nothing},
@@ -145,12 +145,32 @@ QAction::MenuRole roleOf(Kind kind) {
   return kind == Kind::AppItem ? QAction::ApplicationSpecificRole : QAction::NoRole;
 }
 
+// Before a key with Ctrl (every shortcut has it) is matched against the
+// shortcuts, the items are brought up to date, so a shortcut acts exactly
+// when its item would be enabled. A filter of its own: the menu bar adds and
+// removes itself as the application's filter while Alt is held.
+class RefreshBeforeShortcuts : public QObject {
+public:
+  explicit RefreshBeforeShortcuts(MainMenuBar& bar) : QObject(&bar), m_bar(bar) { qApp->installEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ControlModifier))
+      m_bar.Event_EnableMenuItems();
+    return false;
+  }
+
+private:
+  MainMenuBar& m_bar;
+};
+
 } // namespace
 
 MainMenuBar::MainMenuBar(MenuCommands& commands, QWidget* parent) : QMenuBar(parent), m_commands(commands) {
   buildMenus();
   g_instance = this;
-  qApp->installEventFilter(this);
+  new RefreshBeforeShortcuts(*this);
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainMenuBar::clipboardChanged);
   clipboardChanged();
 }
@@ -171,10 +191,12 @@ void MainMenuBar::buildMenus() {
       menu = addMenu(caption);
       menu->setObjectName(name);
       menu->menuAction()->setObjectName(name);
+      m_rowItems[&row - kRows.data()] = menu->menuAction();
       connect(menu, &QMenu::aboutToShow, this, &MainMenuBar::Event_EnableMenuItems);
       continue;
     }
     QAction* action = row.kind == Kind::Separator ? menu->addSeparator() : menu->addAction(caption);
+    m_rowItems[&row - kRows.data()] = action;
     action->setObjectName(name);
     action->setMenuRole(roleOf(row.kind));
     if (*row.shortcut != '\0')
@@ -199,10 +221,11 @@ void MainMenuBar::clipboardChanged() {
 
 void MainMenuBar::Event_EnableMenuItems() {
   const bool on = !Global_Variables::bOFF;
-  for (const MenuRow& row : kRows) {
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    const MenuRow& row = kRows[i];
     if (row.enabled == Enabled::NotSet)
       continue;
-    QAction* action = item(QString::fromLatin1(row.name));
+    QAction* action = m_rowItems[i];
     action->setEnabled(ruleHolds(row.enabled, on, m_clipboardHasText) && hasWhatItNeeds(row.needs, m_commands));
     if (row.checked != Checked::None)
       action->setChecked(checkMark(row.checked, m_commands));
@@ -222,14 +245,4 @@ void MainMenuBar::run(QAction* action, void (MenuCommands::*command)()) {
 void MainMenuBar::setCalculatorMenusVisible(bool on) {
   for (QAction* menu : {MenuFile(), MenuEdit(), MenuView()})
     menu->setVisible(on);
-}
-
-// Before a key with Ctrl (every shortcut has it) is matched against the
-// shortcuts, the items are brought up to date, so a shortcut acts exactly
-// when its item would be enabled.
-bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride &&
-      static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ControlModifier))
-    Event_EnableMenuItems();
-  return QMenuBar::eventFilter(watched, event);
 }

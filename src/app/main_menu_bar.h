@@ -2,6 +2,9 @@
 
 #include <QMenuBar>
 
+#include <array>
+#include <cstddef>
+
 class MenuCommands;
 class QAction;
 
@@ -12,6 +15,8 @@ class QAction;
 // item would be disabled.
 class MainMenuBar : public QMenuBar {
 public:
+  static constexpr std::size_t kItemCount = 28; // menus, items and separators
+
   // The commands must outlive the menu bar.
   explicit MainMenuBar(MenuCommands& commands, QWidget* parent = nullptr);
   ~MainMenuBar() override;
@@ -35,14 +40,12 @@ public:
   // calculator answers nothing but its ON key.
   void setCalculatorMenusVisible(bool on);
 
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
   void buildMenus();
   void clipboardChanged();
   void run(QAction* action, void (MenuCommands::*command)());
 
   MenuCommands& m_commands;
+  std::array<QAction*, kItemCount> m_rowItems{}; // in the order of the menus' table
   bool m_clipboardHasText = false;
 };

@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -97,30 +98,30 @@ TEST_F(MainMenuBarTest, MenuTreeHasEveryCaptionAndShortcut) {
   } menus[3][12] = {
       {{"MenuFile", "&File", ""},
        {"mFileAbout", "About...", ""},
-       {"mFileSep3", "", ""},
-       {"mFileLoad", "Open...", "Ctrl+O"},
-       {"mFileSave", "Save...", "Ctrl+S"},
-       {"UntitledSeparator", "", ""},
+       {"mFileSep3", "-", ""},
+       {"mFileLoad", "Open...", "Ctrl+o"},
+       {"mFileSave", "Save...", "Ctrl+s"},
+       {"UntitledSeparator", "-", ""},
        {"mFileSettings", "Settings...", ""},
-       {"mFileSep4", "", ""},
+       {"mFileSep4", "-", ""},
        {"mFileQuit", "E&xit", "Ctrl+E"}},
       {{"MenuEdit", "&Edit", ""},
        {"mEditUndo", "&Undo", "Ctrl+Z"},
-       {"mEditSep1", "", ""},
+       {"mEditSep1", "-", ""},
        {"mEditCopy", "&Copy", "Ctrl+C"},
        {"mEditPaste", "&Paste", "Ctrl+V"},
-       {"mEditSep2", "", ""},
+       {"mEditSep2", "-", ""},
        {"mEditReset", "Reset Calculator", ""}},
       {{"MenuView", "&View", ""},
        {"mViewTape", "Paper Tape", "Ctrl+T"},
-       {"mViewSep1", "", ""},
-       {"mViewMem", "Memory Content", "Ctrl+M"},
-       {"mViewSep2", "", ""},
+       {"mViewSep1", "-", ""},
+       {"mViewMem", "Memory Content", "Ctrl+m"},
+       {"mViewSep2", "-", ""},
        {"mViewSmall", "Minimum Size", "Ctrl+1"},
        {"mViewMedium", "Medium Size", "Ctrl+2"},
        {"mViewLarge", "Large Size", "Ctrl+3"},
        {"mViewFull", "Maximum Size", ""},
-       {"mViewSep3", "", ""},
+       {"mViewSep3", "-", ""},
        {"mViewPlus5", "Increase Size", "Ctrl++"},
        {"mViewMinus5", "Decrease Size", "Ctrl+-"}},
   };
@@ -135,13 +136,19 @@ TEST_F(MainMenuBarTest, MenuTreeHasEveryCaptionAndShortcut) {
     for (QAction* item : items) {
       ASSERT_LT(row, 12);
       const auto& expected = menus[m][row++];
+      const bool separator = std::string_view(expected.caption) == "-";
       EXPECT_EQ(item->objectName(), expected.name);
-      EXPECT_EQ(item->text(), expected.caption);
-      EXPECT_EQ(item->isSeparator(), *expected.caption == '\0') << expected.name;
-      EXPECT_EQ(item->shortcut().toString(QKeySequence::PortableText), expected.shortcut) << expected.name;
+      EXPECT_EQ(item->isSeparator(), separator) << expected.name;
+      EXPECT_EQ(item->text(), separator ? "" : expected.caption);
+      EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(expected.shortcut))) << expected.name;
     }
     EXPECT_TRUE(row == 12 || menus[m][row].name == nullptr) << menus[m][0].name;
   }
+  // The written forms are the Ctrl key with one key.
+  EXPECT_EQ(bar.item("mFileLoad")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+  EXPECT_EQ(bar.item("mViewMem")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+  EXPECT_EQ(bar.item("mViewPlus5")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+  EXPECT_EQ(bar.item("mViewMinus5")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
   EXPECT_EQ(bar.item("mFileQuit")->menuRole(), QAction::QuitRole);
   EXPECT_EQ(bar.item("mFileAbout")->menuRole(), QAction::ApplicationSpecificRole);
 }
