@@ -17,6 +17,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -33,6 +34,25 @@ constexpr int kMemoryRoom = 320;
 void call(const std::function<void()>& hook) {
   if (hook)
     hook();
+}
+
+// X on the clipboard reads the same on every machine: a point, no grouping,
+// the shortest text that reads back as the same double ("1234.5", "1e+21").
+QString clipboardText(double x) {
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
+  return QString::fromLatin1(buffer.data(), static_cast<qsizetype>(result.ptr - buffer.data()));
+}
+
+// A pasted text is taken only when the whole of it, blanks around it aside,
+// is a finite number in that same form: a comma or grouping could be read
+// two ways and is refused.
+std::optional<double> clipboardValue(const QString& text) {
+  double value = 0;
+  // "inf" and "nan" read as numbers but are no value X can take.
+  if (!DecimalText::Parse(text.trimmed().toStdString(), value) || !std::isfinite(value))
+    return std::nullopt;
+  return value;
 }
 
 } // namespace
@@ -101,25 +121,11 @@ void MenuCommands::_mEditUndo_Action() {
   endEntryAndRedraw();
 }
 
-QString MenuCommands::ClipboardText(double x) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
-  return QString::fromLatin1(buffer.data(), static_cast<qsizetype>(result.ptr - buffer.data()));
-}
-
-std::optional<double> MenuCommands::ClipboardValue(const QString& text) {
-  double value = 0;
-  // "inf" and "nan" read as numbers but are no value X can take.
-  if (!DecimalText::Parse(text.trimmed().toStdString(), value) || !std::isfinite(value))
-    return std::nullopt;
-  return value;
-}
-
 // Copy leaves the calculator as it is, number entry included.
-void MenuCommands::_mEditCopy_Action() { QGuiApplication::clipboard()->setText(ClipboardText(Calculator::Stk[1])); }
+void MenuCommands::_mEditCopy_Action() { QGuiApplication::clipboard()->setText(clipboardText(Calculator::Stk[1])); }
 
 void MenuCommands::_mEditPaste_Action() {
-  const std::optional<double> value = ClipboardValue(QGuiApplication::clipboard()->text());
+  const std::optional<double> value = clipboardValue(QGuiApplication::clipboard()->text());
   if (!value) {
     Global_Methods::PlaySound(Global_Methods::kSoundError);
     return;

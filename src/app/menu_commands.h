@@ -3,10 +3,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QString>
 
 #include <functional>
-#include <optional>
 
 // What the menu commands need of the main window and of the windows that
 // other parts build. The main window fills them; a command whose hook is empty
@@ -76,14 +74,6 @@ public:
   static double ClampScale(double scale);
   // The window's top left corner that centres it in an available area.
   static QPoint CentredOrigin(const QRect& available, QSize window);
-
-  // X as clipboard text: a point, no grouping, the shortest text that reads
-  // back as the same double ("1234.5", "-0.001", "1e+21").
-  static QString ClipboardText(double x);
-  // The number a pasted text holds: the whole text, spaces around it trimmed,
-  // a finite number in that same plain form. A comma, grouping, or anything
-  // else that could be read two ways is refused.
-  static std::optional<double> ClipboardValue(const QString& text);
 
 private:
   void setScale(double scale, bool centre);

@@ -178,36 +178,51 @@ TEST_F(MenuCommandsTest, PanelTogglesRelayAndLeavePrintingAlone) {
   EXPECT_EQ(window.layouts, 4);
 }
 
-TEST_F(MenuCommandsTest, ClipboardTextIsPlainAndReadsBackExactly) {
+TEST_F(MenuCommandsTest, CopiedTextIsPlainAndPastesBackExactly) {
   const struct {
     double x;
     const char* text;
-  } rows[] = {{1234.5, "1234.5"}, {-0.001, "-0.001"}, {0, "0"}, {1e21, "1e+21"}, {1.0 / 3, "0.3333333333333333"}};
-  for (const auto& row : rows) {
-    EXPECT_EQ(MenuCommands::ClipboardText(row.x), row.text);
-    EXPECT_EQ(MenuCommands::ClipboardValue(row.text), row.x) << row.text;
-  }
+  } rows[] = {{1234.5, "1234.5"},
+              {-0.001, "-0.001"},
+              {0, "0"},
+              {1e21, "1e+21"},
+              {1.0 / 3, "0.3333333333333333"},
+              {-9.999999999e99, "-9.999999999e+99"},
+              {2.2250738585072014e-308, "2.2250738585072014e-308"}};
   // The same on a machine that writes a decimal comma.
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  for (const double x : {0.1, -9.999999999e99, 2.2250738585072014e-308, 123456789012345.6})
-    EXPECT_EQ(MenuCommands::ClipboardValue(MenuCommands::ClipboardText(x)), x);
-  EXPECT_EQ(MenuCommands::ClipboardText(-2.5), "-2.5");
+  MenuCommands menu = commands();
+  for (const auto& row : rows) {
+    Calculator::Stk[1] = row.x;
+    menu._mEditCopy_Action();
+    EXPECT_EQ(clipboard(), row.text);
+    Calculator::Stk[1] = 7;
+    Calculator::bLift = false;
+    menu._mEditPaste_Action();
+    EXPECT_EQ(Calculator::Stk[1], row.x) << row.text;
+  }
   QLocale::setDefault(before);
 }
 
 TEST_F(MenuCommandsTest, PastedTextsAreReadStrictly) {
   const struct {
     const char* text;
-    std::optional<double> value;
+    std::optional<double> value; // none: refused, X stays
   } rows[] = {
       {"1.5", 1.5},  {"  -2.25E3\n", -2250}, {"+0.001", 0.001}, {"7", 7},      {".5", 0.5},
       {"1,5", {}},   {"1,234.5", {}},        {"1.234,5", {}},   {"1 234", {}}, {"", {}},
       {"hello", {}}, {"12abc", {}},          {"1e999", {}},     {"inf", {}},   {"nan", {}},
       {"--1", {}},   {"0x10", {}},           {"+-1", {}},
   };
-  for (const auto& row : rows)
-    EXPECT_EQ(MenuCommands::ClipboardValue(QString::fromUtf8(row.text)), row.value) << row.text;
+  MenuCommands menu = commands();
+  for (const auto& row : rows) {
+    Calculator::Stk[1] = -7;
+    Calculator::bLift = false;
+    setClipboard(QString::fromUtf8(row.text));
+    menu._mEditPaste_Action();
+    EXPECT_EQ(Calculator::Stk[1], row.value.value_or(-7)) << row.text;
+  }
 }
 
 TEST_F(MenuCommandsTest, CopyTakesXAsStoredAndLeavesEntryRunning) {
