@@ -14,8 +14,9 @@ struct Rgb {
 
 inline const std::string appName = "KOV-LYN Lumarine";
 inline const std::string appWebPage = "https://www.kovsoftware.example/lumarine";
-inline constexpr std::int64_t maxIteration = 2000; // iteration limit of the solvers
-inline constexpr std::int64_t maxlistsize = 999;   // highest program line, schedule row limit
+inline const std::string supportMail = "support@kovsoftware.example"; // the about window's mail link
+inline constexpr std::int64_t maxIteration = 2000;                    // iteration limit of the solvers
+inline constexpr std::int64_t maxlistsize = 999;                      // highest program line, schedule row limit
 inline constexpr double pi = 3.141592653589793;
 
 inline std::string appFolder;  // data folder, set at start-up

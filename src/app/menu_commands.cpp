@@ -1,0 +1,179 @@
+#include "app/menu_commands.h"
+
+#include "app/about_window.h"
+#include "engine/calculator_state.h"
+#include "engine/clearing_keys.h"
+#include "engine/decimal_text.h"
+#include "engine/error_report.h"
+#include "engine/global_variables.h"
+#include "engine/number_format.h"
+#include "engine/tape_print.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr double kSmallScale = 0.25;
+constexpr double kMediumScale = 0.4;
+constexpr double kLargeScale = 0.5;
+constexpr double kScaleStep = 0.05;
+constexpr double kFaceWidth = 2400;
+constexpr double kFaceHeight = 1400;
+// Room that "Maximum Size" leaves for the panels (the memory strip plus a margin).
+constexpr int kTapeRoom = 250;
+constexpr int kMemoryRoom = 320;
+
+void call(const std::function<void()>& hook) {
+  if (hook)
+    hook();
+}
+
+// X on the clipboard reads the same on every machine: a point, no grouping,
+// the shortest text that reads back as the same double ("1234.5", "1e+21").
+QString clipboardText(double x) {
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
+  return QString::fromLatin1(buffer.data(), static_cast<qsizetype>(result.ptr - buffer.data()));
+}
+
+// A pasted text is taken only when the whole of it, blanks around it aside,
+// is a finite number in that same form: a comma or grouping could be read
+// two ways and is refused.
+std::optional<double> clipboardValue(const QString& text) {
+  double value = 0;
+  // "inf" and "nan" read as numbers but are no value X can take.
+  if (!DecimalText::Parse(text.trimmed().toStdString(), value) || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+} // namespace
+
+MenuCommands::MenuCommands(MenuHooks hooks) : m_hooks(std::move(hooks)) {}
+
+double MenuCommands::ClampScale(double scale) { return std::clamp(scale, kMinScale, kMaxScale); }
+
+QPoint MenuCommands::CentredOrigin(const QRect& available, QSize window) {
+  const double left = (available.width() - window.width()) / 2.0 + available.left();
+  const double top = (available.height() - window.height()) / 2.0 + available.top();
+  return {static_cast<int>(std::trunc(left)), static_cast<int>(std::trunc(top))};
+}
+
+bool MenuCommands::tapeShown() const { return Global_Variables::bWinTape && hasTape(); }
+bool MenuCommands::memoryShown() const { return Global_Variables::bWinMem && hasMemory(); }
+
+void MenuCommands::setScale(double scale, bool centre) {
+  Global_Variables::scrScale = ClampScale(scale);
+  call(m_hooks.updateLayout);
+  if (centre && m_hooks.availableArea && m_hooks.windowSize && m_hooks.moveWindow)
+    m_hooks.moveWindow(CentredOrigin(m_hooks.availableArea(), m_hooks.windowSize()));
+}
+
+void MenuCommands::_mViewSmall_Action() { setScale(kSmallScale, true); }
+void MenuCommands::_mViewMedium_Action() { setScale(kMediumScale, true); }
+void MenuCommands::_mViewLarge_Action() { setScale(kLargeScale, true); }
+
+void MenuCommands::_mViewFull_Action() {
+  if (!m_hooks.availableArea)
+    return;
+  const QRect area = m_hooks.availableArea();
+  const int width = area.width() - (tapeShown() ? kTapeRoom : 0);
+  const int height = area.height() - (memoryShown() ? kMemoryRoom : 0);
+  setScale(std::min(width / kFaceWidth, height / kFaceHeight), true);
+}
+
+void MenuCommands::_mViewMinus5_Action() { setScale(Global_Variables::scrScale - kScaleStep, false); }
+void MenuCommands::_mViewPlus5_Action() { setScale(Global_Variables::scrScale + kScaleStep, false); }
+
+// Hiding a panel leaves printing as it is: a hidden tape goes on receiving lines.
+void MenuCommands::_mViewTape_Action() {
+  if (!hasTape())
+    return;
+  Global_Variables::bWinTape = !Global_Variables::bWinTape;
+  call(m_hooks.updateLayout);
+}
+
+void MenuCommands::_mViewMem_Action() {
+  if (!hasMemory())
+    return;
+  Global_Variables::bWinMem = !Global_Variables::bWinMem;
+  call(m_hooks.updateLayout);
+}
+
+void MenuCommands::endEntryAndRedraw() {
+  Calculator::EndOfEditing();
+  call(m_hooks.updateDisplay);
+}
+
+// The menu's twin of g ÷ (undo).
+void MenuCommands::_mEditUndo_Action() {
+  if (!Calculator::bUndo)
+    return;
+  Calculator::Key4310();
+  endEntryAndRedraw();
+}
+
+// Copy leaves the calculator as it is, number entry included.
+void MenuCommands::_mEditCopy_Action() { QGuiApplication::clipboard()->setText(clipboardText(Calculator::Stk[1])); }
+
+void MenuCommands::_mEditPaste_Action() {
+  const std::optional<double> value = clipboardValue(QGuiApplication::clipboard()->text());
+  if (!value) {
+    Global_Methods::PlaySound(Global_Methods::kSoundError);
+    return;
+  }
+  if (Calculator::bLift && !Calculator::bPending)
+    Calculator::LiftStack();
+  Calculator::Stk[1] = *value;
+  Calculator::Print("Paste", Global_Methods::Display(Calculator::Stk[1]));
+  endEntryAndRedraw();
+}
+
+// No confirmation: the settings, the tape, the panels and the scale stay.
+void MenuCommands::_mEditReset_Action() {
+  Calculator::InitMemory();
+  endEntryAndRedraw();
+}
+
+void MenuCommands::_mFileAbout_Action() {
+  if (m_hooks.showAbout)
+    m_hooks.showAbout();
+  else
+    AboutWindow::WAbout()->showModal();
+}
+
+void MenuCommands::_mFileSettings_Action() {
+  if (!canShowSettings())
+    return;
+  endEntryAndRedraw();
+  m_hooks.showSettings();
+}
+
+// Entry ends and the display is redrawn whatever the loader did, a cancelled dialog included.
+void MenuCommands::_mFileLoad_Action() {
+  if (!canLoad())
+    return;
+  m_hooks.loadMemoryFile();
+  endEntryAndRedraw();
+}
+
+// Number entry goes on: saving takes the keyed number as X is now.
+void MenuCommands::_mFileSave_Action() {
+  if (canSave())
+    m_hooks.saveMemoryFile();
+}
+
+void MenuCommands::_mFileQuit_Action() {
+  if (m_hooks.quit)
+    m_hooks.quit();
+  else
+    QCoreApplication::quit();
+}

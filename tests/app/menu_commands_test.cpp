@@ -1,0 +1,344 @@
+#include "app/menu_commands.h"
+#include "engine/calculator_state.h"
+#include "engine/global_variables.h"
+#include "engine/services.h"
+#include "engine/settings_vars.h"
+#include "support/key_press.h"
+#include "support/recording_services.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+using Sound = EngineServices::Sound;
+using TapeLine = RecordingServices::TapeLine;
+
+namespace {
+
+// A main window as the layout sizes it: the face at the scale, the tape
+// column and the memory strip beside it while they are shown.
+struct FakeWindow {
+  QRect available{0, 0, 1920, 1040};
+  QSize size;
+  std::optional<QPoint> movedTo;
+  int layouts = 0;
+  int displayUpdates = 0;
+
+  void layout() {
+    ++layouts;
+    const int w = static_cast<int>(std::max(600.0, 2400 * Global_Variables::scrScale));
+    const int h = static_cast<int>(std::max(340.0, 1400 * Global_Variables::scrScale));
+    size = QSize(w + (Global_Variables::bWinTape ? 250 : 0), h + (Global_Variables::bWinMem ? 300 : 0));
+  }
+};
+
+class MenuCommandsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetEngine();
+    Global_Variables::scrScale = 0.3;
+    Global_Methods::InstallServices(&services);
+    QGuiApplication::clipboard()->clear();
+  }
+  void TearDown() override {
+    Global_Methods::InstallServices(nullptr);
+    Global_Variables::bWinTape = Global_Variables::bWinMem = false;
+    Global_Variables::scrScale = 0.3;
+  }
+
+  MenuCommands commands(bool panels = true) {
+    MenuHooks hooks;
+    hooks.updateLayout = [this] { window.layout(); };
+    hooks.availableArea = [this] { return window.available; };
+    hooks.windowSize = [this] { return window.size; };
+    hooks.moveWindow = [this](QPoint origin) { window.movedTo = origin; };
+    hooks.updateDisplay = [this] { ++window.displayUpdates; };
+    hooks.tapeEmbedded = [panels] { return panels; };
+    hooks.memoryEmbedded = [panels] { return panels; };
+    hooks.loadMemoryFile = [this] { calls.push_back("load"); };
+    hooks.saveMemoryFile = [this] { calls.push_back("save"); };
+    hooks.showSettings = [this] { calls.push_back("settings"); };
+    hooks.quit = [this] { calls.push_back("quit"); };
+    return MenuCommands(std::move(hooks));
+  }
+
+  static void press(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+      ASSERT_TRUE(PressLine(line)) << line;
+  }
+  static QString clipboard() { return QGuiApplication::clipboard()->text(); }
+  static void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+  RecordingServices services;
+  FakeWindow window;
+  std::vector<std::string> calls;
+};
+
+TEST_F(MenuCommandsTest, FixedSizesSetTheScaleAndCentreTheWindow) {
+  const struct {
+    void (MenuCommands::*command)();
+    double scale;
+    QPoint origin; // 1920 x 1040 available, window of the face alone
+  } rows[] = {
+      {&MenuCommands::_mViewSmall_Action, 0.25, {660, 345}},
+      {&MenuCommands::_mViewMedium_Action, 0.4, {480, 240}},
+      {&MenuCommands::_mViewLarge_Action, 0.5, {360, 170}},
+  };
+  MenuCommands menu = commands();
+  for (const auto& row : rows) {
+    (menu.*row.command)();
+    EXPECT_EQ(Global_Variables::scrScale, row.scale);
+    EXPECT_EQ(window.movedTo, row.origin) << row.scale;
+  }
+  EXPECT_EQ(window.layouts, 3);
+}
+
+TEST_F(MenuCommandsTest, CentringTruncatesTowardZeroAndAddsTheAreaOrigin) {
+  EXPECT_EQ(MenuCommands::CentredOrigin({0, 0, 1000, 800}, {1485, 801}), QPoint(-242, 0));
+  EXPECT_EQ(MenuCommands::CentredOrigin({100, 30, 1000, 800}, {601, 401}), QPoint(299, 229));
+}
+
+TEST_F(MenuCommandsTest, MaximumSizeFitsTheScreenWithinTheScaleLimits) {
+  const struct {
+    QRect available;
+    bool tape, memory;
+    double scale;
+  } rows[] = {
+      {{0, 0, 1920, 1040}, true, true, 720.0 / 1400},
+      {{0, 0, 1920, 1040}, true, false, 1670.0 / 2400},
+      {{0, 0, 1920, 1040}, false, false, 1040.0 / 1400},
+      {{0, 0, 1920, 1040}, false, true, 720.0 / 1400},
+      {{0, 0, 500, 300}, false, false, 0.25},  // too small a screen still leaves the smallest face
+      {{0, 0, 5120, 2880}, false, false, 1.0}, // a huge one the largest
+  };
+  MenuCommands menu = commands();
+  for (const auto& row : rows) {
+    Global_Variables::bWinTape = row.tape;
+    Global_Variables::bWinMem = row.memory;
+    window.available = row.available;
+    menu._mViewFull_Action();
+    EXPECT_EQ(Global_Variables::scrScale, row.scale) << row.available.width();
+    EXPECT_EQ(window.movedTo, MenuCommands::CentredOrigin(row.available, window.size));
+  }
+  EXPECT_EQ(720.0 / 1400, 0.5142857142857142);
+}
+
+TEST_F(MenuCommandsTest, MaximumSizeReservesNothingForAPanelThatDoesNotExist) {
+  Global_Variables::bWinTape = Global_Variables::bWinMem = true;
+  commands(false)._mViewFull_Action();
+  EXPECT_EQ(Global_Variables::scrScale, 1040.0 / 1400);
+}
+
+TEST_F(MenuCommandsTest, StepsKeepThePlaceAndTheLimits) {
+  MenuCommands menu = commands();
+  Global_Variables::scrScale = 0.4;
+  for (int i = 0; i < 3; ++i)
+    menu._mViewMinus5_Action();
+  EXPECT_EQ(Global_Variables::scrScale, 0.25000000000000006);
+  menu._mViewMinus5_Action();
+  EXPECT_EQ(Global_Variables::scrScale, 0.25);
+  menu._mViewMinus5_Action();
+  EXPECT_EQ(Global_Variables::scrScale, 0.25);
+  for (int i = 0; i < 3; ++i)
+    menu._mViewPlus5_Action();
+  EXPECT_EQ(Global_Variables::scrScale, 0.39999999999999997);
+  Global_Variables::scrScale = 0.98;
+  menu._mViewPlus5_Action();
+  EXPECT_EQ(Global_Variables::scrScale, 1.0);
+  EXPECT_EQ(window.layouts, 9);
+  EXPECT_FALSE(window.movedTo);
+}
+
+TEST_F(MenuCommandsTest, PanelTogglesRelayAndLeavePrintingAlone) {
+  Global_Variables::bPrint = true;
+  MenuCommands menu = commands();
+  menu._mViewTape_Action();
+  EXPECT_TRUE(Global_Variables::bWinTape);
+  EXPECT_EQ(window.size, QSize(970, 420));
+  menu._mViewMem_Action();
+  EXPECT_EQ(window.size, QSize(970, 720));
+  menu._mViewTape_Action();
+  menu._mViewMem_Action();
+  EXPECT_EQ(window.size, QSize(720, 420));
+  EXPECT_FALSE(Global_Variables::bWinTape || Global_Variables::bWinMem);
+  EXPECT_TRUE(Global_Variables::bPrint);
+
+  MenuCommands withoutPanels = commands(false);
+  withoutPanels._mViewTape_Action();
+  withoutPanels._mViewMem_Action();
+  EXPECT_FALSE(Global_Variables::bWinTape || Global_Variables::bWinMem);
+  EXPECT_EQ(window.layouts, 4);
+}
+
+TEST_F(MenuCommandsTest, CopiedTextIsPlainAndPastesBackExactly) {
+  const struct {
+    double x;
+    const char* text;
+  } rows[] = {{1234.5, "1234.5"},
+              {-0.001, "-0.001"},
+              {0, "0"},
+              {1e21, "1e+21"},
+              {1.0 / 3, "0.3333333333333333"},
+              {-9.999999999e99, "-9.999999999e+99"},
+              {2.2250738585072014e-308, "2.2250738585072014e-308"}};
+  // The same on a machine that writes a decimal comma.
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  MenuCommands menu = commands();
+  for (const auto& row : rows) {
+    Calculator::Stk[1] = row.x;
+    menu._mEditCopy_Action();
+    EXPECT_EQ(clipboard(), row.text);
+    Calculator::Stk[1] = 7;
+    Calculator::bLift = false;
+    menu._mEditPaste_Action();
+    EXPECT_EQ(Calculator::Stk[1], row.x) << row.text;
+  }
+  QLocale::setDefault(before);
+}
+
+TEST_F(MenuCommandsTest, PastedTextsAreReadStrictly) {
+  const struct {
+    const char* text;
+    std::optional<double> value; // none: refused, X stays
+  } rows[] = {
+      {"1.5", 1.5},  {"  -2.25E3\n", -2250}, {"+0.001", 0.001}, {"7", 7},      {".5", 0.5},
+      {"1,5", {}},   {"1,234.5", {}},        {"1.234,5", {}},   {"1 234", {}}, {"", {}},
+      {"hello", {}}, {"12abc", {}},          {"1e999", {}},     {"inf", {}},   {"nan", {}},
+      {"--1", {}},   {"0x10", {}},           {"+-1", {}},
+  };
+  MenuCommands menu = commands();
+  for (const auto& row : rows) {
+    Calculator::Stk[1] = -7;
+    Calculator::bLift = false;
+    setClipboard(QString::fromUtf8(row.text));
+    menu._mEditPaste_Action();
+    EXPECT_EQ(Calculator::Stk[1], row.value.value_or(-7)) << row.text;
+  }
+}
+
+TEST_F(MenuCommandsTest, CopyTakesXAsStoredAndLeavesEntryRunning) {
+  Settings_Vars::decSep = ",";
+  Settings_Vars::thSep = ".";
+  press({"1", "2", "3", "4", "48", "5", "6", "7"});
+  commands()._mEditCopy_Action();
+  EXPECT_EQ(clipboard(), "1234.567");
+  EXPECT_TRUE(Calculator::bEdit);
+  press({"8"});
+  EXPECT_EQ(Calculator::Stk[1], 1234.5678);
+}
+
+TEST_F(MenuCommandsTest, PasteLiftsAsANewNumberWould) {
+  const struct {
+    const char* name;
+    std::vector<std::string> keys;
+    std::array<double, 4> stack; // X, Y, Z, T after pasting 9
+  } rows[] = {
+      {"after an operation", {"1", "36", "2", "36", "3", "40"}, {9, 5, 1, 0}},
+      {"while keying", {"1", "36", "2"}, {9, 2, 1, 0}},
+      {"after ENTER", {"1", "36", "2", "36"}, {9, 2, 1, 0}},
+      {"after CLx", {"1", "36", "2", "35"}, {9, 1, 0, 0}},
+  };
+  for (const auto& row : rows) {
+    ResetEngine();
+    press(row.keys);
+    setClipboard("9");
+    commands()._mEditPaste_Action();
+    EXPECT_EQ((std::array{Calculator::Stk[1], Calculator::Stk[2], Calculator::Stk[3], Calculator::Stk[4]}), row.stack)
+        << row.name;
+    EXPECT_FALSE(Calculator::bEdit) << row.name;
+  }
+  press({"4"}); // the next digit starts a new number and lifts
+  EXPECT_EQ(Calculator::Stk[1], 4);
+  EXPECT_EQ(Calculator::Stk[2], 9);
+}
+
+TEST_F(MenuCommandsTest, PasteKeepsAPendingAlgebraicOperationAndPrintsItsLine) {
+  press({"42|26", "2", "40"});
+  Global_Variables::bPrint = true;
+  services.tape.clear();
+  setClipboard("3.5");
+  commands()._mEditPaste_Action();
+  EXPECT_EQ(services.tape, (std::vector<TapeLine>{{"Paste", " 3.50"}}));
+  EXPECT_EQ(window.displayUpdates, 1);
+  press({"36"});
+  EXPECT_EQ(Calculator::Stk[1], 5.5);
+}
+
+TEST_F(MenuCommandsTest, PasteOfANonNumberChangesNothing) {
+  press({"1", "36", "2"});
+  Global_Variables::bPrint = true;
+  services.tape.clear();
+  const auto stack = Calculator::Stk;
+  for (const char* text : {"hello", "1,5", "1e999", ""}) {
+    setClipboard(QString::fromUtf8(text));
+    commands()._mEditPaste_Action();
+    EXPECT_EQ(Calculator::Stk, stack) << text;
+    EXPECT_TRUE(Calculator::bEdit) << text;
+  }
+  EXPECT_TRUE(services.tape.empty());
+  EXPECT_EQ(window.displayUpdates, 0);
+  EXPECT_EQ(std::count_if(services.sounds.begin(), services.sounds.end(),
+                          [](const auto& s) { return s.sound == Sound::Error; }),
+            4);
+}
+
+TEST_F(MenuCommandsTest, ResetClearsTheMemoryButNotTheSettingsOrTheWindow) {
+  Settings_Vars::bALG = true;
+  Global_Variables::bWinTape = true;
+  Global_Variables::scrScale = 0.5;
+  Calculator::StoReg[5] = 7;
+  press({"3", "36", "4"});
+  commands()._mEditReset_Action();
+  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{}));
+  EXPECT_EQ(Calculator::StoReg[5], 0);
+  EXPECT_EQ(Calculator::PrgLst[0], "42|26");
+  EXPECT_FALSE(Calculator::bEdit);
+  EXPECT_TRUE(Settings_Vars::bALG && Global_Variables::bWinTape);
+  EXPECT_EQ(Global_Variables::scrScale, 0.5);
+  EXPECT_EQ(window.displayUpdates, 1);
+  EXPECT_EQ(window.layouts, 0);
+}
+
+TEST_F(MenuCommandsTest, UndoReplaysWhatTheUndoKeyWould) {
+  MenuCommands menu = commands();
+  menu._mEditUndo_Action(); // nothing to undo: nothing happens
+  EXPECT_EQ(window.displayUpdates, 0);
+  press({"5", "35"});
+  ASSERT_TRUE(Calculator::bUndo);
+  menu._mEditUndo_Action();
+  EXPECT_EQ(Calculator::Stk[1], 5);
+  EXPECT_FALSE(Calculator::bUndo);
+  EXPECT_EQ(window.displayUpdates, 1);
+}
+
+TEST_F(MenuCommandsTest, FileCommandsEndEntryWhereTheyShould) {
+  MenuCommands menu = commands();
+  press({"1", "2"});
+  menu._mFileSave_Action();
+  EXPECT_TRUE(Calculator::bEdit); // saving takes the keyed number as it stands
+  menu._mFileSettings_Action();
+  EXPECT_FALSE(Calculator::bEdit);
+  press({"3"});
+  menu._mFileLoad_Action(); // a cancelled load still ends entry and redraws
+  EXPECT_FALSE(Calculator::bEdit);
+  menu._mFileQuit_Action();
+  EXPECT_EQ(calls, (std::vector<std::string>{"save", "settings", "load", "quit"}));
+  EXPECT_EQ(window.displayUpdates, 2);
+
+  MenuCommands bare{MenuHooks{}};
+  EXPECT_FALSE(bare.canLoad() || bare.canSave() || bare.canShowSettings() || bare.hasTape() || bare.hasMemory());
+  bare._mFileLoad_Action();
+  bare._mFileSettings_Action();
+  bare._mFileSave_Action(); // no hooks: nothing, and nothing breaks
+}
+
+} // namespace
