@@ -3,21 +3,13 @@
 #include "app/about_window.h"
 #include "engine/calculator_state.h"
 #include "engine/clearing_keys.h"
-#include "engine/decimal_text.h"
-#include "engine/error_report.h"
 #include "engine/global_variables.h"
-#include "engine/number_format.h"
-#include "engine/tape_print.h"
+#include "face/x_clipboard.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -34,25 +26,6 @@ constexpr int kMemoryRoom = 320;
 void call(const std::function<void()>& hook) {
   if (hook)
     hook();
-}
-
-// X on the clipboard reads the same on every machine: a point, no grouping,
-// the shortest text that reads back as the same double ("1234.5", "1e+21").
-QString clipboardText(double x) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
-  return QString::fromLatin1(buffer.data(), static_cast<qsizetype>(result.ptr - buffer.data()));
-}
-
-// A pasted text is taken only when the whole of it, blanks around it aside,
-// is a finite number in that same form: a comma or grouping could be read
-// two ways and is refused.
-std::optional<double> clipboardValue(const QString& text) {
-  double value = 0;
-  // "inf" and "nan" read as numbers but are no value X can take.
-  if (!DecimalText::Parse(text.trimmed().toStdString(), value) || !std::isfinite(value))
-    return std::nullopt;
-  return value;
 }
 
 } // namespace
@@ -122,19 +95,11 @@ void MenuCommands::_mEditUndo_Action() {
 }
 
 // Copy leaves the calculator as it is, number entry included.
-void MenuCommands::_mEditCopy_Action() { QGuiApplication::clipboard()->setText(clipboardText(Calculator::Stk[1])); }
+void MenuCommands::_mEditCopy_Action() { XClipboard::CopyX(); }
 
 void MenuCommands::_mEditPaste_Action() {
-  const std::optional<double> value = clipboardValue(QGuiApplication::clipboard()->text());
-  if (!value) {
-    Global_Methods::PlaySound(Global_Methods::kSoundError);
-    return;
-  }
-  if (Calculator::bLift && !Calculator::bPending)
-    Calculator::LiftStack();
-  Calculator::Stk[1] = *value;
-  Calculator::Print("Paste", Global_Methods::Display(Calculator::Stk[1]));
-  endEntryAndRedraw();
+  if (XClipboard::PasteX())
+    endEntryAndRedraw();
 }
 
 // No confirmation: the settings, the tape, the panels and the scale stay.

@@ -2,7 +2,10 @@
 
 #include "app/app_services.h"
 #include "app/key_input_field.h"
+#include "app/main_menu_bar.h"
 #include "app/main_window.h"
+#include "app/menu_commands.h"
+#include "engine/calculator_state.h"
 #include "face/calc_container.h"
 #include "memfile/file_actions.h"
 #include "memfile/ftypes.h"
@@ -15,6 +18,10 @@
 #include "tape/tape_container.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <memory>
 
 namespace PanelWiring {
 namespace {
@@ -53,6 +60,34 @@ void connectSettings(CalcContainer& face, MemoryContainer& memory, TapeContainer
   });
 }
 
+void openSettings(CalcContainer& face) {
+  Calculator::EndOfEditing();
+  face.UpdateDisplay();
+  SettingsWindow::Open();
+}
+
+// The menus' commands live as long as the program; the bar only refers to them.
+std::unique_ptr<MenuCommands> menuCommands;
+
+void connectMenus(CalcContainer& face, MainWindow& window) {
+  MenuHooks hooks;
+  hooks.updateLayout = [&window] { window.UpdateLayout(); };
+  hooks.availableArea = [] { return QGuiApplication::primaryScreen()->availableGeometry(); };
+  hooks.windowSize = [&window] { return window.size(); };
+  hooks.moveWindow = [&window](QPoint origin) { window.move(origin); };
+  hooks.updateDisplay = [&face] { face.UpdateDisplay(); };
+  hooks.quit = [] { QCoreApplication::quit(); };
+  hooks.tapeEmbedded = [] { return true; };
+  hooks.memoryEmbedded = [] { return true; };
+  hooks.loadMemoryFile = [] { File_Actions::MemoryLoad(); };
+  hooks.saveMemoryFile = [] { WFileData::showFor(File_Actions::MemorySections::All()); };
+  hooks.showSettings = [&face] { openSettings(face); };
+  menuCommands = std::make_unique<MenuCommands>(std::move(hooks));
+  auto* bar = new MainMenuBar(*menuCommands);
+  window.setMenuBar(bar);
+  face.keyboardActions().setMenusVisible = [bar](bool on) { bar->setCalculatorMenusVisible(on); };
+}
+
 } // namespace
 
 void Connect(CalcContainer& face, AppServices& services, MainWindow& window, const QString& dataFolder) {
@@ -62,6 +97,7 @@ void Connect(CalcContainer& face, AppServices& services, MainWindow& window, con
   connectTape(tape, services, window, dataFolder);
   connectMemory(memory, face, window);
   connectSettings(face, memory, tape);
+  connectMenus(face, window);
   auto& actions = face.keyboardActions();
   actions.showSettings = [] { SettingsWindow::Open(); };
   actions.quit = [] { QCoreApplication::quit(); };
