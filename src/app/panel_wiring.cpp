@@ -82,9 +82,10 @@ void connectMenus(CalcContainer& face, MainWindow& window) {
   hooks.loadMemoryFile = [] { File_Actions::MemoryLoad(); };
   hooks.saveMemoryFile = [] { WFileData::showFor(File_Actions::MemorySections::All()); };
   hooks.showSettings = [&face] { openSettings(face); };
-  menuCommands = std::make_unique<MenuCommands>(std::move(hooks));
-  auto* bar = new MainMenuBar(*menuCommands);
-  window.setMenuBar(bar);
+  auto commands = std::make_unique<MenuCommands>(std::move(hooks));
+  auto* bar = new MainMenuBar(*commands);
+  window.setMenuBar(bar); // drops the bar of an earlier opening before its commands go
+  menuCommands = std::move(commands);
   face.keyboardActions().setMenusVisible = [bar](bool on) { bar->setCalculatorMenusVisible(on); };
 }
 

@@ -52,10 +52,12 @@ TEST_F(AppStartTest, FirstStartQuitAndNextStartKeepEverything) {
     EXPECT_FALSE(Global_Variables::bPrint);
     MainWindow& window = *MainWindow::getInstance();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.size(), QSize(720, 420));
+    EXPECT_EQ(window.centralWidget()->size(), QSize(720, 420));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(window.pos(), QPoint(static_cast<int>((available.width() - 720) / 2.0 + available.left()),
-                                   static_cast<int>((available.height() - 420) / 2.0 + available.top())));
+    const QSize whole = window.size(); // the face and the menu bar above it
+    EXPECT_EQ(whole.width(), 720);
+    EXPECT_EQ(window.pos(), QPoint(static_cast<int>((available.width() - whole.width()) / 2.0 + available.left()),
+                                   static_cast<int>((available.height() - whole.height()) / 2.0 + available.top())));
     EXPECT_TRUE(messages.texts.isEmpty());
 
     Calculator::Stk[1] = 15;
@@ -78,7 +80,7 @@ TEST_F(AppStartTest, FirstStartQuitAndNextStartKeepEverything) {
   EXPECT_EQ(Calculator::PrgLst[1], "1");
   EXPECT_EQ(Settings_Vars::fixMode, "SCI");
   EXPECT_EQ(Global_Variables::scrScale, 0.5);
-  EXPECT_EQ(MainWindow::getInstance()->size(), QSize(1200, 700));
+  EXPECT_EQ(MainWindow::getInstance()->centralWidget()->size(), QSize(1200, 700));
   EXPECT_EQ(SettingsText::Write(), settingsText);
   EXPECT_TRUE(messages.texts.isEmpty());
 }
@@ -138,7 +140,7 @@ TEST_F(AppStartTest, TheStoredScaleIsClampedWhenTheWindowOpens) {
   App app;
   app.Event_Open();
   EXPECT_EQ(Global_Variables::scrScale, 0.25);
-  EXPECT_EQ(MainWindow::getInstance()->size(), QSize(600, 350));
+  EXPECT_EQ(MainWindow::getInstance()->centralWidget()->size(), QSize(600, 350));
   EXPECT_EQ(Global_Variables::dspColor, (Global_Variables::Rgb{174, 191, 150}));
 }
 

@@ -1,0 +1,68 @@
+#include "app/app.h"
+
+#include "app/main_menu_bar.h"
+#include "app/main_window.h"
+#include "app_test_support.h"
+#include "engine/calculator_state.h"
+#include "engine/global_variables.h"
+#include "engine/settings_vars.h"
+#include "face/calc_container.h"
+#include "face/resources.h"
+#include "memory/memory_container.h"
+#include "support/key_press.h"
+#include "tape/tape_container.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The application as a user meets it: keys on the face print on the tape,
+// the memory panel follows the display, the menus are there, and quitting
+// keeps the tape.
+class PanelWiringTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    Resources::SetResourceFolder(QStringLiteral(LUMARINE_RESOURCE_DIR));
+    ResetEngine();
+    Global_Variables::scrScale = 0.3;
+    const QString folder = home.path() + "/KOVSoftware/KOV-LYN Lumarine";
+    WriteFileBytes(folder + "/Settings.txt", R"({"TRACE":true,"WTape":true,"WStkFin":true})");
+    paperData = folder + "/PaperData.txt";
+  }
+  void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
+
+  void click(int index) {
+    CalcContainer::getInstance()->kbdDown(index);
+    CalcContainer::getInstance()->kbdUp(index);
+  }
+
+  QTemporaryDir home;
+  RecordedMessages messages;
+  QString paperData;
+};
+
+TEST_F(PanelWiringTest, KeysPrintOnTheTapeAndTheMemoryPanelFollows) {
+  App app;
+  app.Event_Open();
+  ASSERT_TRUE(Global_Variables::bPrint);
+  const auto& tape = TapeContainer::getInstance()->tape();
+  const std::size_t before = tape.lines().size();
+  for (int index : {1, 2, 30, 3, 31}) // 1 2 ENTER 3 +
+    click(index);
+  EXPECT_EQ(Calculator::Stk[1], 15);
+  ASSERT_EQ(tape.lines().size(), before + 3);
+  EXPECT_EQ(tape.lines().back().keystroke, QStringLiteral("[ + ] ="));
+
+  MemoryContainer& memory = *MemoryContainer::getInstance();
+  EXPECT_TRUE(memory.isVisible());
+  ASSERT_NE(MainMenuBar::instance(), nullptr);
+  EXPECT_TRUE(MainMenuBar::instance()->mViewTape()->isChecked());
+  EXPECT_TRUE(MainMenuBar::instance()->mViewMem()->isChecked());
+
+  app.Event_CancelClose();
+  EXPECT_TRUE(ReadFileBytes(paperData).contains("[ + ] =\t 15.00"));
+  EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+} // namespace
