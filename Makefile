@@ -37,6 +37,7 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/lumarine_bench
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/face_bench
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/tape_bench
 
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
