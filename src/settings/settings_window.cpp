@@ -26,7 +26,7 @@ struct Rect {
 // One control as it is built: rectangles in window coordinates, the tab
 // position within its parent, and for a popup its rows (separated by CR LF)
 // and the row selected at creation.
-struct ControlSpec {
+struct ControlDesign {
   Kind kind;
   const char* name;
   const char* parent; // its group box; null for the window
@@ -41,7 +41,7 @@ constexpr const char* kOnOff = "ON\r\nOFF";
 constexpr const char* kVolumes = "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10";
 
 // In creation order: a later control lies above an earlier one.
-constexpr std::array<ControlSpec, 40> kControls{{
+constexpr std::array<ControlDesign, 40> kControls{{
     {Kind::Group, "gKeyboard", nullptr, {10, 310, 620, 330}, 8, "Keyboard Shortcuts", nullptr, 0},
     {Kind::Editor, "kbdEquiv", "gKeyboard", {20, 340, 600, 280}, 0, nullptr, nullptr, 0},
     {Kind::Group, "gNumbers", nullptr, {20, 5, 290, 155}, 0, "Numbers", nullptr, 0},
@@ -189,16 +189,16 @@ constexpr std::array<Binding, 18> kBindings{{
     {"ppHighLight", &SettingsWindow::ppHighLight_Change},
 }};
 
-const ControlSpec& specOf(const char* name) {
+const ControlDesign& designOf(const char* name) {
   return *std::find_if(kControls.begin(), kControls.end(),
-                       [name](const ControlSpec& spec) { return qstrcmp(spec.name, name) == 0; });
+                       [name](const ControlDesign& design) { return qstrcmp(design.name, name) == 0; });
 }
 
 // The tab position of the control's top-level ancestor, then its own within it.
-std::pair<int, int> focusKey(const ControlSpec& spec) {
-  if (!spec.parent)
-    return {spec.tab, -1};
-  return {specOf(spec.parent).tab, spec.tab};
+std::pair<int, int> focusKey(const ControlDesign& design) {
+  if (!design.parent)
+    return {design.tab, -1};
+  return {designOf(design.parent).tab, design.tab};
 }
 
 // Volumes have the row of their tens.
@@ -256,12 +256,12 @@ void SettingsWindow::Layout() {
 }
 
 void SettingsWindow::CreateControls() {
-  for (const ControlSpec& spec : kControls) {
-    QWidget* parent = spec.parent ? static_cast<QWidget*>(findChild<QGroupBox*>(QLatin1String(spec.parent))) : this;
+  for (const ControlDesign& design : kControls) {
+    QWidget* parent = design.parent ? static_cast<QWidget*>(findChild<QGroupBox*>(QLatin1String(design.parent))) : this;
     QWidget* control = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
     case Kind::Group:
-      control = new QGroupBox(QString::fromUtf8(spec.text), parent);
+      control = new QGroupBox(QString::fromUtf8(design.text), parent);
       break;
     case Kind::Editor: {
       control = m_kbdEquiv = new QWidget(parent);
@@ -273,24 +273,24 @@ void SettingsWindow::CreateControls() {
       break;
     }
     case Kind::Label:
-      control = new QLabel(QString::fromUtf8(spec.text), parent);
+      control = new QLabel(QString::fromUtf8(design.text), parent);
       break;
     case Kind::Popup: {
       auto* popupList = new QComboBox(parent);
-      popupList->addItems(QString::fromUtf8(spec.text).split(QStringLiteral("\r\n")));
-      popupList->setCurrentIndex(spec.designRow);
+      popupList->addItems(QString::fromUtf8(design.text).split(QStringLiteral("\r\n")));
+      popupList->setCurrentIndex(design.designRow);
       control = popupList;
       break;
     }
     case Kind::Button:
-      control = new QPushButton(QString::fromUtf8(spec.text), parent);
+      control = new QPushButton(QString::fromUtf8(design.text), parent);
       break;
     }
-    control->setObjectName(QLatin1String(spec.name));
+    control->setObjectName(QLatin1String(design.name));
     const QPoint origin = parent == this ? QPoint() : parent->mapTo(this, QPoint());
-    control->setGeometry(QRect(spec.rect.x, spec.rect.y, spec.rect.w, spec.rect.h).translated(-origin));
-    if (spec.tip)
-      control->setToolTip(QString::fromUtf8(spec.tip));
+    control->setGeometry(QRect(design.rect.x, design.rect.y, design.rect.w, design.rect.h).translated(-origin));
+    if (design.tip)
+      control->setToolTip(QString::fromUtf8(design.tip));
   }
   // Return presses "Close"; Escape closes the window as the dialog's reject.
   buOk().setDefault(true);
@@ -308,19 +308,19 @@ void SettingsWindow::CreateControls() {
 }
 
 void SettingsWindow::setFocusOrder() {
-  std::vector<const ControlSpec*> focusable;
-  for (const ControlSpec& spec : kControls)
-    if (spec.kind == Kind::Popup || spec.kind == Kind::Button)
-      focusable.push_back(&spec);
+  std::vector<const ControlDesign*> focusable;
+  for (const ControlDesign& design : kControls)
+    if (design.kind == Kind::Popup || design.kind == Kind::Button)
+      focusable.push_back(&design);
   std::sort(focusable.begin(), focusable.end(),
-            [](const ControlSpec* a, const ControlSpec* b) { return focusKey(*a) < focusKey(*b); });
+            [](const ControlDesign* a, const ControlDesign* b) { return focusKey(*a) < focusKey(*b); });
   // The editor, built second, already leads the chain; starting our chain with
   // the first control after it puts the editor's fields between "Defaults"
   // and the interface popups, where their tab positions place them.
-  const int editorTab = specOf("gKeyboard").tab;
+  const int editorTab = designOf("gKeyboard").tab;
   std::rotate(focusable.begin(),
               std::find_if(focusable.begin(), focusable.end(),
-                           [editorTab](const ControlSpec* spec) { return focusKey(*spec).first > editorTab; }),
+                           [editorTab](const ControlDesign* design) { return focusKey(*design).first > editorTab; }),
               focusable.end());
   for (std::size_t i = 1; i < focusable.size(); ++i)
     setTabOrder(findChild<QWidget*>(QLatin1String(focusable[i - 1]->name)),
