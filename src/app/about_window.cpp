@@ -57,14 +57,6 @@ AboutWindow::AboutWindow() {
   m_links->setObjectName(QStringLiteral("grLinks"));
   m_links->setGeometry(20, 60, 410, 200);
 
-  auto* tagline = new QLabel(QStringLiteral("Financial calculator for the desktop"), m_links);
-  tagline->setGeometry(10, 50, 390, 30);
-  tagline->setFont(systemFont(16, false));
-  tagline->setAlignment(Qt::AlignCenter);
-  QPalette quiet = tagline->palette();
-  quiet.setColor(QPalette::WindowText, QColor(90, 90, 90));
-  tagline->setPalette(quiet);
-
   const QString web = QString::fromStdString(Global_Variables::appWebPage);
   const QString mail = QString::fromStdString(Global_Variables::supportMail);
   m_home = addLink(QStringLiteral("urlHome2"), shownAddress(web), QUrl(web), 176);
