@@ -75,9 +75,19 @@ inline bool KnownPrefix(std::string_view prefix) {
   return std::find(kPrefixes.begin(), kPrefixes.end(), prefix) != kPrefixes.end();
 }
 
-// Digit cells of a display line: every character but the separators "." and ",".
+// Digit cells of a display line or number text: every character but the
+// separators "." and "," and the "E" that the display leaves out.
 inline std::size_t DisplayCells(const std::string& line) {
-  return static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char c) { return c != '.' && c != ','; }));
+  return static_cast<std::size_t>(
+      std::count_if(line.begin(), line.end(), [](char c) { return c != '.' && c != ',' && c != 'E'; }));
+}
+
+// The cells a display line may take: the sign and nDigits digits. A keyed
+// number with an exponent may show all its mantissa digits before the
+// exponent, running past the last cell (1.23456789 EEX on ten digits).
+inline std::size_t DisplayWidth() {
+  const bool keyedExponent = Calculator::bEdit && Calculator::editLine.find('E') != std::string::npos;
+  return static_cast<std::size_t>(Settings_Vars::nDigits) + 1 + (keyedExponent ? 3 : 0);
 }
 
 // The first invariant the engine breaks, or empty when all hold.
@@ -97,7 +107,7 @@ inline std::string BrokenInvariant() {
   const std::int64_t highest = Global_Variables::maxlistsize + (Calculator::bPrgMode ? 0 : 1);
   if (Calculator::prgLine < 0 || Calculator::prgLine > highest)
     return "program pointer " + std::to_string(Calculator::prgLine);
-  if (DisplayCells(Calculator::dspLine) > static_cast<std::size_t>(Settings_Vars::nDigits) + 1)
+  if (DisplayCells(Calculator::dspLine) > DisplayWidth())
     return "display line \"" + Calculator::dspLine + "\" longer than the display";
   return "";
 }
