@@ -4,6 +4,7 @@
 #include "engine/number_format.h"
 #include "support/engine_fixture.h"
 #include "support/key_driver.h"
+#include "support/key_press.h"
 
 #include <algorithm>
 #include <array>
@@ -65,6 +66,20 @@ TEST_F(OverflowRegression, IntOfHugeRegistersKeepsTheOverflowValue) {
   press("42|12");
   EXPECT_EQ(Stk[1], -kOverflowResult);
   EXPECT_EQ(KeyDriver::BrokenInvariant(), "");
+}
+
+// Backspace over the only digit leaves a lone sign; the point and a decimal
+// then show "0.9", whose 0 takes a cell (the fuzzer's keys f 8, 1, RCL +, g ←, ., 9, CHS).
+TEST(KeyedFraction, WithoutIntegerDigitFitsTheDisplay) {
+  ResetEngine();
+  for (const std::int64_t code : {42, 8, 1, 45, 40, 43, 30, 48, 9, 16, 8, 8, 15, 6, 9}) {
+    KeyDriver::Press(code);
+    EXPECT_EQ(KeyDriver::BrokenInvariant(), "") << "after key " << code;
+  }
+  ResetEngine();
+  for (const std::int64_t code : {1, 43, 30, 48, 9})
+    KeyDriver::Press(code);
+  EXPECT_EQ(Calculator::dspLine, " 0.9        ");
 }
 
 // Rounding at the chosen decimals carried into a ninth integer digit.
