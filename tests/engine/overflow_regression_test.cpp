@@ -80,6 +80,9 @@ TEST(KeyedFraction, WithoutIntegerDigitFitsTheDisplay) {
   for (const std::int64_t code : {1, 43, 30, 48, 9})
     KeyDriver::Press(code);
   EXPECT_EQ(Calculator::dspLine, " 0.9        ");
+  for (int i = 0; i < 12; ++i)
+    KeyDriver::Press(8);
+  EXPECT_EQ(Calculator::dspLine, " 0.988888888") << "the shown 0 counts toward the digit limit";
 }
 
 // Rounding at the chosen decimals carried into a ninth integer digit.
