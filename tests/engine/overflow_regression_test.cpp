@@ -2,6 +2,7 @@
 #include "engine/global_variables.h"
 #include "engine/math_functions.h"
 #include "engine/number_format.h"
+#include "engine/program_run.h"
 #include "support/engine_fixture.h"
 #include "support/key_driver.h"
 #include "support/key_press.h"
@@ -83,6 +84,19 @@ TEST(KeyedFraction, WithoutIntegerDigitFitsTheDisplay) {
   for (int i = 0; i < 12; ++i)
     KeyDriver::Press(8);
   EXPECT_EQ(Calculator::dspLine, " 0.988888888") << "the shown 0 counts toward the digit limit";
+}
+
+// A test that skips from line 999 leaves the pointer just past the last line,
+// as stepping on from it does (the fuzzer reached 1001).
+TEST_F(OverflowRegression, SkipFromTheLastLineStopsJustPastIt) {
+  Calculator::PrgLst[999] = "43|35"; // X=0? with X = 1: skip
+  Calculator::prgLine = 999;
+  Stk[1] = 1;
+  Calculator::ExecuteCommand();
+  EXPECT_EQ(Calculator::prgLine, 1000);
+  EXPECT_EQ(KeyDriver::BrokenInvariant(), "");
+  Calculator::ExecuteCommand();
+  EXPECT_EQ(Calculator::prgLine, 0) << "outside program memory the next step goes to 0";
 }
 
 // Rounding at the chosen decimals carried into a ninth integer digit.
