@@ -10,10 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <vector>
 
-// Inputs the key soak found that left a non-finite value in memory or a
-// display line longer than the display.
+// Inputs the key soak and the fuzzers found that left a non-finite value in
+// memory, the pointer outside program memory or a display line longer than the display.
 namespace {
 
 using Calculator::Stk;
