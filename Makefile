@@ -5,13 +5,19 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PACKAGES := cmake ninja-build g++ clang-format \
 	qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin \
-	googletest libgtest-dev libgmock-dev libbenchmark-dev
+	googletest libgtest-dev libgmock-dev libbenchmark-dev \
+	clang libclang-rt-14-dev
 
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 APP_DIR := build/app
+FUZZ_DIR := build/fuzz
+# Seconds each fuzz target runs in `make fuzz` and in `make test`; targets run side by side.
+FUZZ_SECONDS ?= 60
+FUZZ_TEST_SECONDS ?= 30
+FUZZ_PARALLEL ?= 2
 
-.PHONY: deps run test bench format format-check clean
+.PHONY: deps run test bench fuzz fuzz-build format format-check clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -31,6 +37,16 @@ test: deps format-check
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-build
+	fuzz/run_targets.sh $(FUZZ_DIR) $(FUZZ_TEST_SECONDS) $(FUZZ_PARALLEL)
+
+# The libFuzzer targets: a clang build of their own, apart from the GCC build.
+fuzz-build: deps
+	cmake -S fuzz -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+fuzz: fuzz-build
+	fuzz/run_targets.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMARINE_BENCH=ON

@@ -7,6 +7,7 @@
 #include "engine/settings_vars.h"
 #include "engine/tape_print.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Calculator {
@@ -79,7 +80,8 @@ void DisplayEdit() {
   }
   const auto width =
       static_cast<std::ptrdiff_t>(exponentSign.empty() ? Settings_Vars::nDigits : Settings_Vars::nDigits - 3);
-  const auto count = static_cast<std::ptrdiff_t>(integer.size() + decimals.size());
+  // A backspace can leave no integer digit ("+.9"): the "0" shown in its place takes a cell.
+  const auto count = static_cast<std::ptrdiff_t>(std::max<std::size_t>(integer.size(), 1) + decimals.size());
   // The integer digits as keyed, without the sign and leading zeros, grouped.
   std::string digits;
   for (char c : integer)

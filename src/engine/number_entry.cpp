@@ -53,7 +53,14 @@ std::string exponentDigits(std::size_t e) {
   return digits;
 }
 
-std::size_t lengthWithoutPoint() { return editLine.size() - (editLine.find('.') != std::string::npos ? 1 : 0); }
+// The cells the keyed mantissa takes: the sign and the digits. A backspace can
+// leave a lone sign before the point ("+.9"), where the display shows a 0.
+std::size_t lengthWithoutPoint() {
+  const auto point = editLine.find('.');
+  if (point == std::string::npos)
+    return editLine.size();
+  return editLine.size() - 1 + (point == 1 ? 1 : 0);
+}
 
 template <int D> void digitKey() { Key0_9(D); }
 

@@ -29,17 +29,21 @@ std::string fixedBody(double n, bool negative, int decimals, bool dropTrailingZe
   return (negative ? "-" : "") + DecimalText::Grouped(integer, format.thSep) + format.decSep + fraction;
 }
 
-// Integer digits of n written with nine decimals (0 below 1): what the
-// fixed forms must leave room for.
-int integerDigitCount(double n) {
-  const std::string text = DecimalText::Fixed(n, 9);
+// Integer digits of n written with `decimals` decimals (0 below 1).
+int integerDigitCount(double n, int decimals) {
+  const std::string text = DecimalText::Fixed(n, decimals);
   const std::string integer = text.substr(0, text.find('.'));
   return integer == "0" ? 0 : static_cast<int>(integer.size());
 }
 
+// The decimals that leave room for the integer digits written with nine
+// decimals; rounding at fewer decimals can still carry into one more integer
+// digit (99999999.999 shows 100,000,000.0), which takes one decimal more.
 int fixedDecimals(double n, const NumberFormat& format) {
-  const int q = integerDigitCount(n);
-  return q + format.decs > format.digits ? std::max(format.digits - q, 0) : format.decs;
+  const int q = integerDigitCount(n, 9);
+  const int decimals = q + format.decs > format.digits ? std::max(format.digits - q, 0) : format.decs;
+  const int carried = integerDigitCount(n, decimals);
+  return carried + decimals > format.digits ? std::max(format.digits - carried, 0) : decimals;
 }
 
 // Mantissa text from significant digits: "1234560" with 1 integer digit -> "1.234560".

@@ -49,7 +49,8 @@ bool pointerInMemory() { return prgLine >= 0 && prgLine <= Global_Variables::max
 
 void conditionalSkip(bool holds, const std::string& keystroke) {
   PrintKeyedNumber();
-  prgLine += holds ? 1 : 2;
+  // Skipping from the last line goes just past it, as stepping on does; never further.
+  prgLine = std::min(prgLine + (holds ? 1 : 2), Global_Variables::maxlistsize + 1);
   Print(keystroke, holds ? "YES" : "NO");
   EndOfEditing();
 }

@@ -5,6 +5,7 @@
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
+#include "engine/math_functions.h"
 #include "engine/number_format.h"
 #include "engine/tape_print.h"
 
@@ -33,6 +34,17 @@ void checkPaymentCount(double count) {
     Global_Methods::SetError("Too many payments");
 }
 
+// Huge rates or balances run the sums beyond the double range: an infinity is
+// kept as the overflow value, an undefined sum refuses the whole result.
+bool storableParts(TvmBrain& fin) {
+  constexpr const char* title = "ERROR: 'AMORT' calculation";
+  if (Global_Methods::storable(fin.xBalance, title) && Global_Methods::storable(fin.xInterest, title) &&
+      Global_Methods::storable(fin.xPrincipal, title))
+    return true;
+  fin.xBalance = fin.xInterest = fin.xPrincipal = 0;
+  return false;
+}
+
 void printFrame(const std::string& keyName) {
   PrintKeyedNumber();
   Print(keyName, "");
@@ -56,6 +68,10 @@ void Key4211() {
   }
   TvmBrain& fin = *FinData;
   fin.Amort(0, static_cast<std::int64_t>(count));
+  if (!storableParts(fin)) {
+    EndOfEditing();
+    return;
+  }
   LiftStack();
   LiftStack();
   fin.N += count;
@@ -74,10 +90,15 @@ void Key4211() {
 void Key4212() {
   printFrame("[ INT ]");
   const TvmBrain& fin = *FinData;
+  double interest360 = fin.xI * (fin.PV * (-fin.N)) / 360 / 100;
+  double interest365 = fin.xI * (fin.PV * (-fin.N)) / 365 / 100;
+  if (!Global_Methods::storable(interest360, "ERROR: 'INT' calculation") ||
+      !Global_Methods::storable(interest365, "ERROR: 'INT' calculation"))
+    return;
   Stk[4] = Stk[1];
-  Stk[1] = fin.xI * (fin.PV * (-fin.N)) / 360 / 100;
+  Stk[1] = interest360;
   Stk[2] = -fin.PV;
-  Stk[3] = fin.xI * (fin.PV * (-fin.N)) / 365 / 100;
+  Stk[3] = interest365;
   EndOfEditing();
   printResult("Interest 365-day =", Stk[3]);
   printResult("Principal =", Stk[2]);

@@ -4,6 +4,7 @@
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
+#include "engine/math_functions.h"
 #include "engine/number_format.h"
 #include "engine/settings_vars.h"
 #include "engine/tape_print.h"
@@ -30,20 +31,33 @@ struct Spread {
   double p = dx * dy;
 };
 
+// Sums near the double range give infinite or undefined results: an infinity
+// is stored as the overflow value, an undefined one is refused with its error.
+bool storablePair(double& y, double& x, const std::string& title) {
+  return Global_Methods::storable(y, title) && Global_Methods::storable(x, title);
+}
+
 void printValue(const char* keystroke, double value) { Print(keystroke, Global_Methods::Display(value)); }
+
+// A sum beyond the double range keeps the overflow value, as a key's result does.
+void addTo(double& sum, double term) {
+  double result = sum + term;
+  if (Global_Methods::storable(result, "ERROR: Statistics"))
+    sum = result;
+}
 
 // Σ+ with sign 1, Σ− with sign −1. After the statistics marker Y is not a new y.
 void accumulate(double sign) {
   PrintKeyedNumber();
   const double x = Stk[1];
   const double y = Stk[2];
-  n() += sign;
-  sumX() += sign * x;
-  sumX2() += sign * x * x;
+  addTo(n(), sign);
+  addTo(sumX(), sign * x);
+  addTo(sumX2(), sign * x * x);
   if (keyPrefix != kStatisticsMarker) {
-    sumY() += sign * y;
-    sumY2() += sign * y * y;
-    sumXY() += sign * x * y;
+    addTo(sumY(), sign * y);
+    addTo(sumY2(), sign * y * y);
+    addTo(sumXY(), sign * x * y);
   }
   if (!Settings_Vars::bALG)
     Stk[0] = x;
@@ -65,11 +79,15 @@ void estimate(const char* title, double (*estimateFor)(double given, const Sprea
     Global_Methods::SetError("[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0");
   if (Global_Variables::bError)
     return;
+  double r = s.h / std::sqrt(s.p);
+  double given = estimateFor(Stk[1], s);
+  if (!storablePair(r, given, title))
+    return;
   if (!Settings_Vars::bALG)
     Stk[0] = Stk[1];
   LiftStack();
-  Stk[2] = s.h / std::sqrt(s.p);
-  Stk[1] = estimateFor(Stk[1], s);
+  Stk[2] = r;
+  Stk[1] = given;
   EndOfEditing();
   printValue("[ R² ] =", Stk[2]);
   printValue(keystroke, Stk[1]);
@@ -121,9 +139,13 @@ void Key430() {
     Global_Methods::SetError("ERROR: Mean calculation", "Division by 0. 'R₁' = 0.0");
     return;
   }
+  double meanY = sumY() / n();
+  double meanX = sumX() / n();
+  if (!storablePair(meanY, meanX, "ERROR: Mean calculation"))
+    return;
   PairLift();
-  Stk[2] = sumY() / n();
-  Stk[1] = sumX() / n();
+  Stk[2] = meanY;
+  Stk[1] = meanX;
   EndOfEditing();
   printValue("[ Y-mean ] =", Stk[2]);
   printValue("[ X-mean ] =", Stk[1]);
@@ -143,9 +165,12 @@ void Key436() {
     EndOfEditing();
     return;
   }
+  double mean = sumXY() / sumX();
+  if (!Global_Methods::storable(mean, "ERROR: 'X,w' calculation"))
+    return;
   if (bLift)
     LiftStack();
-  Stk[1] = sumXY() / sumX();
+  Stk[1] = mean;
   EndOfEditing();
   printValue("[ X,w ] =", Stk[1]);
 }
@@ -163,10 +188,14 @@ void Key4348() {
     Global_Methods::SetError("n•∑y^2 - (∑y)^2 < 0");
   if (Global_Variables::bError)
     return;
-  PairLift();
   const double scale = (n() - 1) * n();
-  Stk[2] = std::sqrt(s.dy / scale);
-  Stk[1] = std::sqrt(s.dx / scale);
+  double stdY = std::sqrt(s.dy / scale);
+  double stdX = std::sqrt(s.dx / scale);
+  if (!storablePair(stdY, stdX, "ERROR: 's' calculation"))
+    return;
+  PairLift();
+  Stk[2] = stdY;
+  Stk[1] = stdX;
   EndOfEditing();
   printValue("[ Y-std ] =", Stk[2]);
   printValue("[ X-std ] =", Stk[1]);
