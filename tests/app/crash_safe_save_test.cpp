@@ -1,11 +1,18 @@
-// A process that is killed while it saves a state file leaves the old or the
-// new complete file on disk, never a torn one. A child process saves two
-// versions of each file in turn and is killed at random moments.
+// A process that is killed while it saves a file leaves the old or the new
+// complete file on disk, never a torn one. A child process saves two versions
+// of each file in turn through the program's own writers and is killed at
+// random moments.
+#include "app/state_files.h"
 #include "engine/calculator_state.h"
+#include "engine/memory_file_text.h"
 #include "engine/memory_text.h"
 #include "engine/settings_text.h"
 #include "engine/settings_vars.h"
+#include "memfile/file_actions.h"
+#include "memfile/ftypes.h"
+#include "memfile/memory_file_dialogs.h"
 #include "support/key_press.h"
+#include "tape/paper_data.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -24,13 +31,8 @@
 
 namespace {
 
-using Saver = std::function<bool(const QString& path, const QByteArray& bytes)>;
-
-// The way the program writes its files.
-bool SaveWithQSaveFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
+// Puts one version of a file's content into the program and saves it into a folder.
+using Saver = std::function<bool(const QString& folder, bool newVersion)>;
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -39,52 +41,72 @@ QByteArray ReadAll(const QString& path) {
 
 struct SavedFile {
   const char* name;
-  QByteArray (*oldVersion)();
-  QByteArray (*newVersion)();
   Saver save;
 };
 
 void PrintTo(const SavedFile& f, std::ostream* os) { *os << f.name; }
 
-QByteArray FactorySettings() {
+// Two versions of the whole state: the factory one, and one with every
+// program line and register in use, large enough to be caught mid-write.
+void LoadVersion(bool newVersion) {
   ResetEngine();
-  return QByteArray::fromStdString(SettingsText::Write());
-}
-
-QByteArray ChangedSettings() {
-  ResetEngine();
+  if (!newVersion)
+    return;
   Settings_Vars::bALG = true;
   Settings_Vars::nDigits = 16;
   Settings_Vars::fixMode = "SCI";
-  return QByteArray::fromStdString(SettingsText::Write());
-}
-
-QByteArray FactoryMemory() {
-  ResetEngine();
-  return QByteArray::fromStdString(MemoryText::Write());
-}
-
-// Every program line and register in use: a file large enough to be caught mid-write.
-QByteArray FullMemory() {
-  ResetEngine();
   for (std::size_t line = 1; line < Calculator::PrgLst.size(); ++line)
     Calculator::PrgLst[line] = "44|40|" + std::to_string(line % 10);
   for (std::size_t r = 0; r < Calculator::StoReg.size(); ++r)
     Calculator::StoReg[r] = 1.0 / static_cast<double>(r + 3);
-  return QByteArray::fromStdString(MemoryText::Write());
+}
+
+bool SaveStateFiles(const QString& folder, bool newVersion) {
+  LoadVersion(newVersion);
+  StateFiles::SaveAll(folder);
+  return true;
+}
+
+bool SaveTape(const QString& folder, bool newVersion) {
+  std::vector<TapeLine> lines{{QStringLiteral("[ ENTER ]"), QStringLiteral(" 12.00")}};
+  if (newVersion)
+    lines.assign(2000, {QStringLiteral("[ + ] ="), QStringLiteral(" 15.00")});
+  return PaperData::Save(folder, lines);
+}
+
+// The save dialog answers with the memory file in the folder.
+class ChosenFile final : public MemoryFileDialogs {
+public:
+  explicit ChosenFile(QString path) : m_path(std::move(path)) {}
+  QString openFileName(const Ftypes::FileType&) override { return m_path; }
+  QString saveFileName(const Ftypes::FileType&, const QString&) override { return m_path; }
+  void showMessage(const QString&) override {}
+
+private:
+  QString m_path;
+};
+
+bool SaveMemoryFile(const QString& folder, bool newVersion) {
+  static ChosenFile dialogs(folder + QStringLiteral("/Memory.lyn"));
+  File_Actions::InstallDialogs(&dialogs);
+  LoadVersion(newVersion);
+  const std::string text = File_Actions::MemoryFileText(File_Actions::MemorySections::All());
+  return File_Actions::FileSave(Ftypes::MemType(), QStringLiteral("Memory.lyn"), text) ==
+         File_Actions::SaveResult::Saved;
 }
 
 class CrashSafeSave : public ::testing::TestWithParam<SavedFile> {};
 
 TEST_P(CrashSafeSave, KilledMidSaveLeavesOldOrNew) {
   const SavedFile& f = GetParam();
-  const QByteArray oldBytes = f.oldVersion();
-  const QByteArray newBytes = f.newVersion();
-  ASSERT_NE(oldBytes, newBytes);
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QString::fromUtf8(f.name));
-  ASSERT_TRUE(f.save(path, oldBytes));
+  ASSERT_TRUE(f.save(dir.path(), true));
+  const QByteArray newBytes = ReadAll(path);
+  ASSERT_TRUE(f.save(dir.path(), false));
+  const QByteArray oldBytes = ReadAll(path);
+  ASSERT_NE(oldBytes, newBytes);
 
   std::mt19937 rng(20);
   std::uniform_int_distribution<int> lifetime(0, 3000); // microseconds
@@ -95,7 +117,7 @@ TEST_P(CrashSafeSave, KilledMidSaveLeavesOldOrNew) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       for (int i = 0;; ++i)
-        f.save(path, i % 2 ? oldBytes : newBytes);
+        f.save(dir.path(), i % 2 == 0);
     }
     std::this_thread::sleep_for(std::chrono::microseconds(lifetime(rng)));
     ::kill(child, SIGKILL);
@@ -108,18 +130,19 @@ TEST_P(CrashSafeSave, KilledMidSaveLeavesOldOrNew) {
   EXPECT_EQ(torn, 0) << "of " << kKills << " kills";
 }
 
-INSTANTIATE_TEST_SUITE_P(StateFiles, CrashSafeSave,
-                         ::testing::Values(SavedFile{"Settings.txt", &FactorySettings, &ChangedSettings,
-                                                     &SaveWithQSaveFile},
-                                           SavedFile{"Memory.txt", &FactoryMemory, &FullMemory, &SaveWithQSaveFile}),
+INSTANTIATE_TEST_SUITE_P(Files, CrashSafeSave,
+                         ::testing::Values(SavedFile{"Settings.txt", &SaveStateFiles},
+                                           SavedFile{"Memory.txt", &SaveStateFiles},
+                                           SavedFile{"PaperData.txt", &SaveTape},
+                                           SavedFile{"Memory.lyn", &SaveMemoryFile}),
                          [](const auto& info) {
                            std::string name = info.param.name;
-                           return name.substr(0, name.find('.'));
+                           return name.substr(0, name.find('.')) + (name.ends_with(".lyn") ? "File" : "");
                          });
 
 // The harness itself catches a writer that is not atomic.
 TEST(CrashSafeSaveHarness, PlainWritesAreCaughtTorn) {
-  const Saver plainWrite = [](const QString& path, const QByteArray& bytes) {
+  const auto plainWrite = [](const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
       return false;
@@ -129,8 +152,10 @@ TEST(CrashSafeSaveHarness, PlainWritesAreCaughtTorn) {
     }
     return true;
   };
-  const QByteArray oldBytes = FactoryMemory();
-  const QByteArray newBytes = FullMemory();
+  LoadVersion(false);
+  const QByteArray oldBytes = QByteArray::fromStdString(MemoryText::Write());
+  LoadVersion(true);
+  const QByteArray newBytes = QByteArray::fromStdString(MemoryText::Write());
   QTemporaryDir dir;
   const QString path = dir.filePath("Memory.txt");
   ASSERT_TRUE(plainWrite(path, oldBytes));
