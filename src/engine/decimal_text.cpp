@@ -72,6 +72,30 @@ std::string Fixed(double a, int decimals) {
   return text;
 }
 
+std::string FixedAsWritten(double a, int decimals) {
+  a = finiteMagnitude(a);
+  std::array<char, 1200> buf;
+  const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::fixed);
+  std::string text(buf.data(), result.ptr);
+  auto point = text.find('.');
+  if (point == std::string::npos) {
+    point = text.size();
+    text += '.';
+  }
+  const std::size_t keep = point + 1 + static_cast<std::size_t>(decimals);
+  if (text.size() <= keep) {
+    text.append(keep - text.size(), '0');
+  } else {
+    const bool roundUp = text[keep] >= '5';
+    text.resize(keep);
+    if (roundUp && IncrementLastDigit(text))
+      text.insert(text.begin(), '1');
+  }
+  if (decimals == 0)
+    text.pop_back(); // no point without decimals
+  return text;
+}
+
 Scientific Sci(double a, int significant) {
   a = finiteMagnitude(a);
   Scientific out;

@@ -10,6 +10,11 @@ namespace DecimalText {
 // |a| with exactly `decimals` decimals, point ".", no grouping: "1234.57".
 std::string Fixed(double a, int decimals);
 
+// |a| with exactly `decimals` decimals, rounded from its shortest decimal text
+// (the digits a person keyed or reads), a half going away from zero: 2.675
+// gives "2.68" although its binary value lies just below the half.
+std::string FixedAsWritten(double a, int decimals);
+
 // |a| rounded to `significant` digits (1..40): the digits without a point and
 // the decimal exponent of the first one. 0 gives all zeros and exponent 0.
 struct Scientific {

@@ -146,7 +146,9 @@ double logFn(double x, const std::string& name) {
 
 double roundTo(double x, std::int64_t decimals) {
   const int d = static_cast<int>(std::clamp<std::int64_t>(decimals, 0, 12));
-  const double magnitude = readBack(DecimalText::Fixed(x, d));
+  // Rounds the number as written, so amounts that are decimal halves (2.675)
+  // round up as they do on paper, whatever their binary value.
+  const double magnitude = readBack(DecimalText::FixedAsWritten(x, d));
   return x < 0 ? -magnitude : magnitude;
 }
 

@@ -45,10 +45,12 @@ void TvmBrain::Amort(std::int64_t first, std::int64_t last) {
     const double amount = Begin && loanStarts && k == 1 ? 0 : Global_Methods::roundTo(balance * rate, decs);
     const double interest = std::fabs(amount) * sign(payment);
     const double principal = payment - interest;
-    balance += principal;
+    // Every amount is a whole number of the smallest unit shown, as on a
+    // statement: binary noise must not tip a later rounding.
+    balance = Global_Methods::roundTo(balance + principal, decs);
     if (k >= first) {
-      interestSum += interest;
-      principalSum += principal;
+      interestSum = Global_Methods::roundTo(interestSum + interest, decs);
+      principalSum = Global_Methods::roundTo(principalSum + principal, decs);
     }
   }
   xBalance = balance;
@@ -77,15 +79,15 @@ void TvmBrain::Schedule() {
     double principalSum = 0;
     for (std::int64_t k = first; k <= last; ++k) {
       const double interest = Begin && k == 1 ? 0 : Global_Methods::roundTo(balance * rate, decs);
-      double principal = payment - interest;
+      double principal = Global_Methods::roundTo(payment - interest, decs);
       if (balance - principal < 0) {
         principal = balance;
         balance = 0;
       } else {
-        balance -= principal;
+        balance = Global_Methods::roundTo(balance - principal, decs);
       }
-      interestSum += interest;
-      principalSum += principal;
+      interestSum = Global_Methods::roundTo(interestSum + interest, decs);
+      principalSum = Global_Methods::roundTo(principalSum + principal, decs);
     }
     const std::string label =
         first == last ? std::to_string(first) : std::to_string(first) + "To" + std::to_string(last);

@@ -152,6 +152,13 @@ TEST_F(GuardedMath, LogFnRefusesAnUnknownName) {
 TEST_F(GuardedMath, RoundToKeepsTheSignAndAtMostTwelveDecimals) {
   EXPECT_EQ(roundTo(-2.3456, 2), -2.35);
   EXPECT_EQ(roundTo(7.6, 0), 8);
+  EXPECT_EQ(roundTo(2.675, 2), 2.68); // a decimal half just below in binary
+  EXPECT_EQ(roundTo(1.005, 2), 1.01);
+  EXPECT_EQ(roundTo(-0.125, 2), -0.13);
+  EXPECT_EQ(roundTo(9.995, 2), 10);
+  EXPECT_EQ(roundTo(2.5, 0), 3);
+  EXPECT_EQ(roundTo(0.000001, 2), 0);
+  EXPECT_EQ(roundTo(1e20, 2), 1e20);
   EXPECT_EQ(roundTo(1.23456789012345, 12), 1.234567890123);
   EXPECT_EQ(roundTo(1.23456789012345, 15), roundTo(1.23456789012345, 12));
   EXPECT_FALSE(bError);
