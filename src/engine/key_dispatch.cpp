@@ -3,6 +3,7 @@
 #include "engine/key_dispatch_tables.h"
 
 #include "engine/calculator_state.h"
+#include "engine/clearing_keys.h"
 #include "engine/display_colors.h"
 #include "engine/display_line.h"
 #include "engine/error_report.h"
@@ -124,7 +125,7 @@ void act(const Cell& cell, std::int64_t code, const std::string& line) {
     break;
   case Act::Clear:
     if (clxDeletesDigit())
-      runLine("43|30");
+      Key4330(); // backspace alone: unlike g ←, the key leaves the marker backspace left
     else
       complete("35");
     break;

@@ -199,6 +199,32 @@ TEST_F(KeyDispatch, ProgramModeKeysThatActAtOnceOrStoreTheirOwnLine) {
   EXPECT_EQ(Calculator::keyPrefix, "");
 }
 
+// While CLx deletes digits, the CLx key is backspace alone: it leaves the
+// prefix marker as backspace left it. Only g − drops the g afterwards.
+TEST_F(KeyDispatch, ClxKeyDeletingDigitsKeepsTheMarkBackspaceLeaves) {
+  Settings_Vars::bDelDigit = true;
+  Settings_Vars::bALG = true;
+  keys({5, 40, 3, 36, 35}); // = then CLx on a finished X clears it
+  EXPECT_EQ(Calculator::keyPrefix, "35");
+  keys({2, 40, 35, 35}); // the second CLx in a row is a repeat: it drops the pending +
+  EXPECT_TRUE(Calculator::UndoStack.empty());
+  EXPECT_TRUE(Calculator::OpStack.empty());
+  EXPECT_FALSE(Calculator::bUndo);
+
+  ResetEngine();
+  Settings_Vars::bDelDigit = true;
+  keys({1, 36, 2, 49, 3, 4, 35}); // Σ+, then 34 keyed and one digit deleted
+  EXPECT_EQ(Calculator::keyPrefix, "49") << "the statistics mark survives the deleted digit";
+  keys({49});
+  EXPECT_EQ(Calculator::StoReg[1], 2);
+  EXPECT_EQ(Calculator::StoReg[4], 1) << "the second point adds no new y";
+
+  ResetEngine();
+  Settings_Vars::bDelDigit = false;
+  keys({5, 36, 43, 30}); // g − on a finished X clears it, then the g is dropped
+  EXPECT_EQ(Calculator::keyPrefix, "");
+}
+
 TEST_F(KeyDispatch, GtoDigitsLeftPendingCountAsCollected) {
   Calculator::PrgLst[1] = "1";
   keys({43, 33, 1, 43, 33, 2});

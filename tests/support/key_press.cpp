@@ -77,7 +77,9 @@ bool PressLine(const std::string& keyed) {
   if (!isKeyCodeLine(line))
     return false;
   const auto* route = Calculator::FindRoute(line);
-  if (Calculator::bPrgMode && storesAsProgramLine(text, route)) {
+  if (keyed == "35" && text != keyed) {
+    Calculator::Key4330(); // the CLx key as backspace: no g to drop afterwards
+  } else if (Calculator::bPrgMode && storesAsProgramLine(text, route)) {
     Calculator::PrgCodeEntry(text);
   } else {
     if (!route)
