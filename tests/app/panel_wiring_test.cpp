@@ -84,6 +84,8 @@ TEST_F(PanelWiringTest, FaceKeepsItsPlaceWhileTheMenusAreHidden) {
   click(32); // ON
   ASSERT_TRUE(Global_Variables::bOFF);
   EXPECT_EQ(settled(), on);
+  window.UpdateLayout(); // as a size command does while off
+  EXPECT_EQ(settled(), on);
   click(32);
   ASSERT_FALSE(Global_Variables::bOFF);
   EXPECT_EQ(settled(), on);
