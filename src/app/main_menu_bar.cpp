@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -243,6 +244,10 @@ void MainMenuBar::run(QAction* action, void (MenuCommands::*command)()) {
 }
 
 void MainMenuBar::setCalculatorMenusVisible(bool on) {
+  // The bar keeps its height while its menus are hidden, so the face stays
+  // where it is and no empty strip opens below it.
+  if (!on)
+    setMinimumHeight(std::max(minimumHeight(), sizeHint().height()));
   for (QAction* menu : {MenuFile(), MenuEdit(), MenuView()})
     menu->setVisible(on);
 }

@@ -16,6 +16,8 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kErrorSound = -1;
@@ -60,7 +62,8 @@ MainWindow::MainWindow() : m_face(*CalcContainer::getInstance()) {
 
 int MainWindow::chromeHeight() const {
   const QWidget* bar = menuWidget();
-  return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+  // While its menus are hidden the bar holds its height through its minimum.
+  return bar && !bar->isHidden() ? std::max(bar->sizeHint().height(), bar->minimumHeight()) : 0;
 }
 
 void MainWindow::setContentSize(QSize size) {

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include <utility>
+
 namespace {
 
 // The application as a user meets it: keys on the face print on the tape,
@@ -63,6 +67,29 @@ TEST_F(PanelWiringTest, KeysPrintOnTheTapeAndTheMemoryPanelFollows) {
   app.Event_CancelClose();
   EXPECT_TRUE(ReadFileBytes(paperData).contains("[ + ] =\t 15.00"));
   EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+// Switched off, the menus are hidden but the face stays where it was: no
+// jump up and no empty strip below it; switched on again, nothing moved.
+TEST_F(PanelWiringTest, FaceKeepsItsPlaceWhileTheMenusAreHidden) {
+  App app;
+  app.Event_Open();
+  MainWindow& window = *MainWindow::getInstance();
+  const auto settled = [&window] {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return std::pair(window.size(), window.centralWidget()->geometry());
+  };
+  const auto on = settled();
+  click(32); // ON
+  ASSERT_TRUE(Global_Variables::bOFF);
+  EXPECT_EQ(settled(), on);
+  window.UpdateLayout(); // as a size command does while off
+  EXPECT_EQ(settled(), on);
+  click(32);
+  ASSERT_FALSE(Global_Variables::bOFF);
+  EXPECT_EQ(settled(), on);
+  app.Event_CancelClose();
 }
 
 } // namespace
