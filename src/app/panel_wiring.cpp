@@ -69,7 +69,11 @@ void openSettings(CalcContainer& face) {
 // The menus' commands live as long as the program; the bar only refers to them.
 std::unique_ptr<MenuCommands> menuCommands;
 
+// The one window keeps its one menu bar: a later opening (only tests open
+// twice) finds it in place.
 void connectMenus(CalcContainer& face, MainWindow& window) {
+  if (menuCommands)
+    return;
   MenuHooks hooks;
   hooks.updateLayout = [&window] { window.UpdateLayout(); };
   hooks.availableArea = [] { return QGuiApplication::primaryScreen()->availableGeometry(); };
@@ -82,10 +86,9 @@ void connectMenus(CalcContainer& face, MainWindow& window) {
   hooks.loadMemoryFile = [] { File_Actions::MemoryLoad(); };
   hooks.saveMemoryFile = [] { WFileData::showFor(File_Actions::MemorySections::All()); };
   hooks.showSettings = [&face] { openSettings(face); };
-  auto commands = std::make_unique<MenuCommands>(std::move(hooks));
-  auto* bar = new MainMenuBar(*commands);
-  window.setMenuBar(bar); // drops the bar of an earlier opening before its commands go
-  menuCommands = std::move(commands);
+  menuCommands = std::make_unique<MenuCommands>(std::move(hooks));
+  auto* bar = new MainMenuBar(*menuCommands);
+  window.setMenuBar(bar);
   face.keyboardActions().setMenusVisible = [bar](bool on) { bar->setCalculatorMenusVisible(on); };
 }
 
