@@ -47,8 +47,8 @@ void connectSettings(CalcContainer& face, MemoryContainer& memory, TapeContainer
   SettingsHooks hooks = FaceSettingsHooks(face);
   hooks.rebuildHelpTags = [&face] { face.UpdHelpTagKeyEq(); };
   hooks.updateMemoryValues = [&memory] { memory.UpdValues(); };
-  hooks.repaintMemory = [&memory] { memory.repaint(); };
-  hooks.repaintTape = [&tape] { tape.repaint(); };
+  hooks.repaintMemory = [&memory] { memory.RepaintLists(); };
+  hooks.repaintTape = [&tape] { tape.RepaintList(); };
   hooks.embedKeyEquiv = [](QWidget& slot) {
     auto* editor = new KeyEquivContainer(&slot);
     return std::function<void()>([editor] { editor->BuildCurrentEquiv(); });

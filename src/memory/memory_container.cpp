@@ -150,6 +150,13 @@ void MemoryContainer::UpdValues() {
     list->viewport()->update();
 }
 
+void MemoryContainer::RepaintLists() {
+  if (!isVisible())
+    return;
+  for (MemoryListView* list : {m_lbFin, m_lbPrg, m_lbReg, m_lbStk})
+    list->viewport()->repaint();
+}
+
 void MemoryContainer::UpdLayout() {
   const int w = width();
   const int side = static_cast<int>(static_cast<double>(w * kSideDesignWidth) / kDesignWidth);

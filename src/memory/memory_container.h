@@ -63,6 +63,9 @@ public:
   void UpdValues();
   // Places the three columns and their captions and lists for the panel's width.
   void UpdLayout();
+  // Repaints every cell at once in the current LCD colour. Repainting the
+  // panel alone does not reach the lists: its columns cover it entirely.
+  void RepaintLists();
 
   // The cell clicks of the four lists; row is the clicked row, globalPos the pointer.
   void lbReg_CellClick(int row, QPoint globalPos);

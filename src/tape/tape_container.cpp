@@ -146,6 +146,11 @@ void TapeContainer::PrintKey(const std::string& keystroke, const std::string& di
   PrintKey(QString::fromStdString(keystroke), QString::fromStdString(display));
 }
 
+void TapeContainer::RepaintList() {
+  if (isVisible())
+    m_lbList->viewport()->repaint();
+}
+
 namespace {
 
 // The first steps of every tool button's press: its sound and its pressed look.

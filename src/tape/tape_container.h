@@ -49,6 +49,10 @@ public:
   void PrintKey(const QString& keystroke, const QString& display);
   void PrintKey(const std::string& keystroke, const std::string& display);
 
+  // Repaints the tape lines at once in the current LCD colour; repainting the
+  // panel alone does not reach the list.
+  void RepaintList();
+
   // Loads the tape saved in the data folder and takes the trace setting.
   void Event_Open(const QString& dataFolder);
   // Saves the tape into the data folder and stops printing.

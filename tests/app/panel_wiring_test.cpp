@@ -9,13 +9,17 @@
 #include "face/calc_container.h"
 #include "face/resources.h"
 #include "memory/memory_container.h"
+#include "settings/settings_window.h"
 #include "support/key_press.h"
 #include "tape/tape_container.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 
+#include <map>
 #include <utility>
 
 namespace {
@@ -89,6 +93,39 @@ TEST_F(PanelWiringTest, FaceKeepsItsPlaceWhileTheMenusAreHidden) {
   click(32);
   ASSERT_FALSE(Global_Variables::bOFF);
   EXPECT_EQ(settled(), on);
+}
+
+// Counts the paint events that reach the widgets it watches.
+class PaintCounter : public QObject {
+public:
+  std::map<QObject*, int> paints;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      ++paints[watched];
+    return false;
+  }
+};
+
+TEST_F(PanelWiringTest, ABrightnessChangeRepaintsTheTapeAndTheMemoryListsAtOnce) {
+  App app;
+  app.Event_Open();
+  TapeContainer& tape = *TapeContainer::getInstance();
+  MemoryContainer& memory = *MemoryContainer::getInstance();
+  ASSERT_TRUE(tape.isVisible());
+  ASSERT_TRUE(memory.isVisible());
+  QCoreApplication::processEvents(); // the window is on the screen
+  const std::vector<QWidget*> lists{tape.lbList().viewport(), memory.lbFin().viewport(), memory.lbPrg().viewport(),
+                                    memory.lbReg().viewport(), memory.lbStk().viewport()};
+  PaintCounter counter;
+  for (QWidget* list : lists)
+    list->installEventFilter(&counter);
+
+  SettingsWindow* settings = SettingsWindow::getInstance();
+  settings->ppDspBrght().setCurrentIndex(0);
+  // At once: no event loop runs between the change and the look.
+  for (QWidget* list : lists)
+    EXPECT_GT(counter.paints[list], 0) << list->parentWidget()->objectName().toStdString();
+  delete settings;
   app.Event_CancelClose();
 }
 
