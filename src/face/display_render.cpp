@@ -3,6 +3,7 @@
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
 #include "face/calc_container.h"
+#include "face/core_colour.h"
 #include "face/resources.h"
 
 #include <QPainter>
@@ -46,11 +47,6 @@ Getter glyphOf(char c) {
     if (character == c)
       return getter;
   return nullptr;
-}
-
-QColor lcdColour() {
-  const auto& c = Global_Variables::dspColor;
-  return QColor(c.r, c.g, c.b);
 }
 
 } // namespace
@@ -123,7 +119,7 @@ const QPixmap& CalcContainer::frameArt() {
 }
 
 void CalcContainer::backFrame_Paint(QPainter& g) {
-  g.fillRect(m_backFrame->rect(), lcdColour());
+  g.fillRect(m_backFrame->rect(), LcdColour());
   g.drawPixmap(0, 0,
                m_scaledFrame.get(frameArt(), QRect(0, 0, FaceLayout::kFaceWidth, FaceLayout::kFrameHeight),
                                  m_backFrame->size(), m_backFrame->devicePixelRatioF()));
@@ -132,12 +128,12 @@ void CalcContainer::backFrame_Paint(QPainter& g) {
 void CalcContainer::Display_Paint(QPainter& g) {
   if (m_dspPic.isNull())
     return;
-  g.fillRect(m_display->rect(), lcdColour());
+  g.fillRect(m_display->rect(), LcdColour());
   g.drawPixmap(0, 0, m_scaledDisplay.get(m_dspPic, m_dspPic.rect(), m_display->size(), m_display->devicePixelRatioF()));
 }
 
 void CalcContainer::imgUndo_Paint(QPainter& g) {
-  g.fillRect(m_imgUndo->rect(), lcdColour());
+  g.fillRect(m_imgUndo->rect(), LcdColour());
   const QPixmap& undo = Resources::Undo();
   g.drawPixmap(0, 0, m_scaledUndo.get(undo, undo.rect(), m_imgUndo->size(), m_imgUndo->devicePixelRatioF()));
 }

@@ -1,17 +1,12 @@
 #include "memory/memory_cell_delegate.h"
 
-#include "engine/global_variables.h"
+#include "face/core_colour.h"
 
 #include <QPainter>
 
 namespace {
 
 constexpr int kTextInset = 4;
-
-QColor lcdColor() {
-  const Global_Variables::Rgb c = Global_Variables::dspColor;
-  return QColor(c.r, c.g, c.b);
-}
 
 } // namespace
 
@@ -23,7 +18,7 @@ void MemoryCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   initStyleOption(&cell, index);
   const bool marked = index.row() == m_markedRow();
   painter->save();
-  painter->fillRect(cell.rect, marked ? kMarkedBackground : lcdColor());
+  painter->fillRect(cell.rect, marked ? kMarkedBackground : LcdColour());
   QFont font = index.column() < m_columnFonts.size() ? m_columnFonts[index.column()] : cell.font;
   font.setBold(cell.font.bold());
   painter->setFont(font);

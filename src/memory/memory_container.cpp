@@ -3,6 +3,7 @@
 
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
+#include "face/core_colour.h"
 #include "memory/memory_cell_delegate.h"
 #include "memory/memory_rows.h"
 
@@ -21,11 +22,6 @@ constexpr int kFinancialListTop = 165;
 constexpr int kRestColumn = MemoryListView::kRestColumn;
 const QColor kCaptionText(250, 250, 250);
 const QString kPlaceholder = QStringLiteral("+8,888,888,888,888.000");
-
-QColor backgroundColour() {
-  const Global_Variables::Rgb c = Global_Variables::memBackColor;
-  return QColor(c.r, c.g, c.b);
-}
 
 QFont programLineFont() {
   QFont font = QApplication::font();
@@ -119,7 +115,7 @@ void MemoryContainer::createControls() {
 
 void MemoryContainer::applyBackgroundColour() {
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, backgroundColour());
+  palette.setColor(QPalette::Window, ToQColor(Global_Variables::memBackColor));
   palette.setColor(QPalette::WindowText, Qt::black); // the rectangles' borders
   for (QFrame* frame : {m_bckReg, m_bckStkFin, m_bckPrg})
     frame->setPalette(palette);

@@ -1,6 +1,6 @@
 #include "tape/tape_cell_delegate.h"
 
-#include "engine/global_variables.h"
+#include "face/core_colour.h"
 
 #include <QPainter>
 #include <QTableView>
@@ -10,11 +10,6 @@ namespace {
 constexpr int kTextIndent = 4;
 const QColor kSelectionShade(0, 0, 0, 40);
 const QColor kColumnLine(0, 0, 0, 110);
-
-QColor LcdColor() {
-  const Global_Variables::Rgb& c = Global_Variables::dspColor;
-  return {c.r, c.g, c.b};
-}
 
 } // namespace
 
@@ -27,7 +22,7 @@ void TapeCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const bool runsOn = display.isEmpty();
 
   painter->save();
-  painter->fillRect(cell, LcdColor());
+  painter->fillRect(cell, LcdColour());
   if (option.state & QStyle::State_Selected)
     painter->fillRect(cell, kSelectionShade);
   if (index.column() == 0 && !runsOn) {

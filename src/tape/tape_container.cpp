@@ -5,6 +5,7 @@
 #include "engine/global_variables.h"
 #include "engine/number_format.h"
 #include "engine/settings_vars.h"
+#include "face/core_colour.h"
 #include "face/resources.h"
 #include "tape/tape_list.h"
 
@@ -24,8 +25,6 @@ constexpr int kCaptionHeight = 20;
 
 const QColor kTitleColor(250, 250, 250);
 const QColor kCaptionColor(1, 1, 1);
-
-QColor ToQColor(const Global_Variables::Rgb& c) { return {c.r, c.g, c.b}; }
 
 void ShowPlainMessage(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);

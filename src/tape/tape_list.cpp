@@ -1,6 +1,6 @@
 #include "tape/tape_list.h"
 
-#include "engine/global_variables.h"
+#include "face/core_colour.h"
 #include "tape/tape_cell_delegate.h"
 #include "tape/tape_model.h"
 
@@ -41,9 +41,8 @@ TapeList::TapeList(QWidget* parent, TapeModel& model) : QTableView(parent) {
 
 void TapeList::paintEvent(QPaintEvent* event) {
   {
-    const Global_Variables::Rgb& c = Global_Variables::dspColor;
     QPainter painter(viewport());
-    painter.fillRect(event->rect(), QColor(c.r, c.g, c.b));
+    painter.fillRect(event->rect(), LcdColour());
   }
   QTableView::paintEvent(event);
 }
