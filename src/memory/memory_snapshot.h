@@ -13,9 +13,6 @@
 // program line (ENTER reads "=" in algebraic mode).
 class MemorySnapshot {
 public:
-  // Forgets everything: the next calls report every row.
-  void Invalidate() { m_registersValid = m_programValid = false; }
-
   // The registers and program lines that differ from the last call, in order.
   std::vector<int> ChangedRegisters();
   std::vector<int> ChangedProgramLines();
