@@ -7,7 +7,7 @@
 #include <functional>
 
 // What the menu commands need of the main window and of the windows that
-// other parts build. The main window fills them; a command whose hook is empty
+// other folders build. The main window fills them; a command whose hook is empty
 // is not offered (its item stays disabled) rather than pretending to work.
 struct MenuHooks {
   // The main window.
@@ -22,7 +22,7 @@ struct MenuHooks {
   std::function<bool()> tapeEmbedded;
   std::function<bool()> memoryEmbedded;
 
-  // Windows of other parts.
+  // Windows built in other folders.
   std::function<void()> loadMemoryFile; // File_Actions::MemoryLoad
   std::function<void()> saveMemoryFile; // WFileData shown with every section ticked
   std::function<void()> showSettings;   // SettingsWindow

@@ -32,7 +32,7 @@ void buToolMaster::Event_Open() {
 }
 
 QPoint buToolMaster::TitleOrigin(int w, int h, int tw) {
-  // Integer division truncates toward zero, as the half-unit rule asks (-1.5 -> -1).
+  // Truncated toward zero, not floored (-1.5 -> -1).
   const int x = static_cast<int>((w - tw) / 2.0);
   const int y = static_cast<int>(h * 0.6);
   return {x, y};
