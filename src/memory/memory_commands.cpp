@@ -1,13 +1,9 @@
 #include "memory/memory_commands.h"
 
 #include "engine/calculator_state.h"
-#include "engine/decimal_text.h"
 #include "memory/memory_rows.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
 
 namespace MemoryCommands {
 namespace {
@@ -94,22 +90,16 @@ void DivideByTwelve() {
 void ResetFinancial() { Calculator::FinData->ClearTvmData(); }
 
 void RollUp() {
-  auto& s = Calculator::Stk;
-  const double t = s[4];
-  s[4] = s[3];
-  s[3] = s[2];
-  s[2] = s[1];
-  s[1] = t;
+  const double t = Calculator::Stk[4];
+  Calculator::LiftStack();
+  Calculator::Stk[1] = t;
   Calculator::bLift = true;
 }
 
 void RollDown() {
-  auto& s = Calculator::Stk;
-  const double x = s[1];
-  s[1] = s[2];
-  s[2] = s[3];
-  s[3] = s[4];
-  s[4] = x;
+  const double x = Calculator::Stk[1];
+  Calculator::DropStack();
+  Calculator::Stk[4] = x;
   Calculator::bLift = true;
 }
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 // The memory panel's edits of the calculator's memory, written straight into
 // the engine's state (no key procedure, no undo record, no tape line). The
 // panel ends each one by ending number entry and redrawing.
