@@ -5,7 +5,6 @@
 #include "app_test_support.h"
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
-#include "engine/settings_vars.h"
 #include "face/calc_container.h"
 #include "face/resources.h"
 #include "memory/memory_container.h"

@@ -1,4 +1,3 @@
-#include "engine/global_variables.h"
 #include "engine/settings_vars.h"
 #include "face/calc_container.h"
 #include "face/face_fixture.h"

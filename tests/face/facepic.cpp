@@ -1,7 +1,6 @@
 // facepic: renders the face after a few keys into a PNG, on the offscreen
 // platform, so that the face can be reviewed without a window.
 #include "engine/calculator_state.h"
-#include "engine/global_variables.h"
 #include "engine/services.h"
 #include "face/calc_container.h"
 #include "face/face_fixture.h"
