@@ -209,6 +209,14 @@ int textRow(const QComboBox& popupList, const std::string& value) {
   return popupList.findText(QString::fromStdString(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
+// The row of a text setting. A value the popup has no row for becomes the
+// first row's, so that the record and the popup agree.
+int knownTextRow(const QComboBox& popupList, std::string& value) {
+  if (textRow(popupList, value) < 0)
+    value = popupList.itemText(0).toStdString();
+  return textRow(popupList, value);
+}
+
 } // namespace
 
 SettingsHooks& InstalledSettingsHooks() {
@@ -344,16 +352,11 @@ void SettingsWindow::UpdItems() {
   select(ppEffSound(), bEffSnd ? 0 : 1);
   select(ppEffVol(), volumeRow(iEffVol));
   select(ppSpoken(), bSpeak ? 0 : 1);
-  // A format the popup has no row for becomes the first one, so that the record and the popup agree.
-  if (textRow(ppNumFormat(), fixMode) < 0)
-    fixMode = ppNumFormat().itemText(0).toStdString();
-  select(ppNumFormat(), textRow(ppNumFormat(), fixMode));
+  select(ppNumFormat(), knownTextRow(ppNumFormat(), fixMode));
   select(ppNdecs(), static_cast<int>(nDecs));
   select(ppDecSep(), decSep == "." ? 0 : 1);
   select(ppNdigits(), static_cast<int>(nDigits - 10));
-  if (textRow(ppDates(), fDate) < 0)
-    fDate = ppDates().itemText(0).toStdString();
-  select(ppDates(), textRow(ppDates(), fDate));
+  select(ppDates(), knownTextRow(ppDates(), fDate));
   select(ppDspBrght(), static_cast<int>(iDspBrth - 1));
   select(ppHighLight(), bHilight ? 0 : 1);
   select(ppInsPrgm(), bPrgIns ? 0 : 1);
