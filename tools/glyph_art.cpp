@@ -56,12 +56,17 @@ QImage transparentImage(int w, int h) {
   return image;
 }
 
-QImage cell(unsigned segments) {
-  QImage image = transparentImage(FaceLayout::kCellWidth, FaceLayout::kCellHeight);
-  QPainter p(&image);
+// Solid, smooth-edged ink shapes.
+void useInk(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
   p.setBrush(kInk);
+}
+
+QImage cell(unsigned segments) {
+  QImage image = transparentImage(FaceLayout::kCellWidth, FaceLayout::kCellHeight);
+  QPainter p(&image);
+  useInk(p);
   const double h = kThick / 2;
   const std::array<std::pair<Segment, QPolygonF>, 7> shapes{{
       {A, horizontal(kTop + h)},
@@ -83,9 +88,7 @@ QImage cell(unsigned segments) {
 QImage separator(bool comma) {
   QImage image = transparentImage(FaceLayout::kSeparatorWidth, FaceLayout::kSeparatorHeight);
   QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(kInk);
+  useInk(p);
   const double dotTop = kBottom - kThick - FaceLayout::kSeparatorTop;
   p.drawRect(QRectF(4, dotTop, kThick, kThick));
   if (comma)
