@@ -34,7 +34,6 @@ using Sounds = std::vector<RecordingServices::PlayedSound>;
 using Sound = EngineServices::Sound;
 using Played = RecordingServices::PlayedSound;
 using Calls = std::vector<std::string>;
-using namespace Settings_Vars;
 
 inline constexpr Sound kClickSample = Sound::ClickUp;
 inline constexpr Sound kEffectSample = static_cast<Sound>(4);

@@ -1,5 +1,7 @@
 #include "settings/settings_window_fixture.h"
 
+using namespace Settings_Vars;
+
 namespace {
 
 struct ControlCase {
