@@ -20,6 +20,19 @@ void storeFinancial(const FinancialRegister& reg) {
   Print("[ STO ] [ " + std::string(reg.name) + " ]", displayX());
 }
 
+// STO d and STO . d: X into the register the digit in pendArg names, counted from base.
+void storeDigit(std::size_t base, const std::string& title, bool showX) {
+  const std::string argument = pendArg;
+  EndOfEditing();
+  const auto index = RegisterDigit(argument, base);
+  if (!index) {
+    Global_Methods::SetError(title, InvalidRegisterText(argument, base));
+    return;
+  }
+  StoReg[*index] = Stk[1];
+  Print("[ STO ] " + std::to_string(*index), showX ? displayX() : "");
+}
+
 // STO op d: register op X back into R0..R9.
 void storeDigitArithmetic(const RegisterOperator& op) {
   const std::string argument = pendArg;
@@ -92,30 +105,12 @@ constexpr auto kRoutes = JoinRoutes(kStoreRoutes, RegisterArithmeticRoutes<Store
 std::span<const KeyRoute> StorageRoutes() { return kRoutes; }
 
 // STO d
-void Key44() {
-  const std::string argument = pendArg;
-  EndOfEditing();
-  const auto index = RegisterDigit(argument, 0);
-  if (!index) {
-    Global_Methods::SetError("ERROR: 'STO' operation", InvalidRegisterText(argument, 0));
-    return;
-  }
-  StoReg[*index] = Stk[1];
-  Print("[ STO ] " + std::to_string(*index), displayX());
-}
+void Key44() { storeDigit(0, "ERROR: 'STO' operation", true); }
 
 // STO . d
 void Key4448() {
   PrintKeyedNumber();
-  const std::string argument = pendArg;
-  EndOfEditing();
-  const auto index = RegisterDigit(argument, 10);
-  if (!index) {
-    Global_Methods::SetError("ERROR: 'STO.' operation", InvalidRegisterText(argument, 10));
-    return;
-  }
-  StoReg[*index] = Stk[1];
-  Print("[ STO ] " + std::to_string(*index), "");
+  storeDigit(10, "ERROR: 'STO.' operation", false);
 }
 
 // STO n
