@@ -137,6 +137,11 @@ std::string Exponent(int exponent, int width) {
   return (exponent < 0 ? "-" : "+") + digits;
 }
 
+std::string ZeroPadded(std::size_t n, std::size_t width) {
+  const std::string digits = std::to_string(n);
+  return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
+}
+
 bool Parse(const std::string& text, double& value) {
   const char* first = text.data();
   const char* last = text.data() + text.size();

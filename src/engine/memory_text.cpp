@@ -1,6 +1,7 @@
 #include "engine/memory_text.h"
 
 #include "engine/calculator_state.h"
+#include "engine/decimal_text.h"
 #include "engine/json_text.h"
 #include "engine/key_table.h"
 #include "finance/tvm_registers.h"
@@ -16,11 +17,6 @@ using namespace Calculator;
 
 constexpr long long kMostRepeats = 99;
 constexpr std::array<std::string_view, 5> kStackItems{"LX", "X", "Y", "Z", "T"};
-
-std::string numbered(std::size_t n, std::size_t width) {
-  std::string digits = std::to_string(n);
-  return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
-}
 
 void readFinancial(const std::string& item, const JsonText::Value& value) {
   TvmBrain& fin = *FinData;
@@ -71,12 +67,12 @@ std::string Write() {
   members.insert(members.end(),
                  {{"Fin-BEG", fin.Begin}, {"Fin-ODD", fin.Odd}, {"Fin-GRP", static_cast<long long>(fin.Group)}});
   for (std::size_t i = 0; i < StoReg.size(); ++i) {
-    members.push_back({"REG-" + numbered(i, 2), StoReg[i]});
-    members.push_back({"Nj-" + numbered(i, 2), static_cast<long long>(Nj[i])});
+    members.push_back({"REG-" + DecimalText::ZeroPadded(i, 2), StoReg[i]});
+    members.push_back({"Nj-" + DecimalText::ZeroPadded(i, 2), static_cast<long long>(Nj[i])});
   }
   for (std::size_t j = 0; j < PrgLst.size(); ++j)
     if (!PrgLst[j].empty())
-      members.push_back({"PRG-" + numbered(j, 3), PrgLst[j]});
+      members.push_back({"PRG-" + DecimalText::ZeroPadded(j, 3), PrgLst[j]});
   return JsonText::Write(members);
 }
 

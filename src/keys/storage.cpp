@@ -2,6 +2,7 @@
 
 #include "engine/algebraic.h"
 #include "engine/calculator_state.h"
+#include "engine/decimal_text.h"
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
@@ -53,9 +54,8 @@ void storeDigitArithmetic(const RegisterOperator& op) {
   if (!AcceptResult(op, result, title))
     return;
   StoReg[*d] = result;
-  std::string digits = std::to_string(*d);
-  digits.insert(0, static_cast<std::size_t>(op.storeDigitWidth) - digits.size(), '0');
-  Print(ArithmeticKeystroke("STO", op, digits), displayX());
+  Print(ArithmeticKeystroke("STO", op, DecimalText::ZeroPadded(*d, static_cast<std::size_t>(op.storeDigitWidth))),
+        displayX());
 }
 
 // STO op n..FV: the pending algebraic chain is completed first, so X is its result.
