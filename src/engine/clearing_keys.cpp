@@ -10,6 +10,7 @@
 #include "engine/program_entry.h"
 #include "engine/settings_vars.h"
 #include "engine/tape_print.h"
+#include "finance/tvm_registers.h"
 
 #include <algorithm>
 #include <array>
@@ -26,18 +27,6 @@ constexpr std::string_view kClearFinMark = "42|34";
 constexpr std::string_view kClearRegMark = "42|35";
 
 constexpr std::int64_t kLastLine = Global_Variables::maxlistsize;
-
-struct FinRegister {
-  std::string_view name;
-  double TvmBrain::*field;
-};
-constexpr std::array<FinRegister, 5> kFinRegisters{{
-    {"N", &TvmBrain::N},
-    {"I", &TvmBrain::xI},
-    {"PV", &TvmBrain::PV},
-    {"PMT", &TvmBrain::PMT},
-    {"FV", &TvmBrain::FV},
-}};
 
 // What the key that lit the indicator left behind. Number entry does not
 // turn the indicator off, so the records count as the newest change only
@@ -89,7 +78,7 @@ void recordStack(std::size_t level) {
 }
 
 void recordFinancial() {
-  for (const auto& reg : kFinRegisters)
+  for (const auto& reg : kTvmRegisters)
     UndoStack.push_back("FIN|" + std::string(reg.name) + "|" + valueText((*FinData).*reg.field));
 }
 
@@ -126,8 +115,8 @@ void applyRecord(const std::string& record) {
       Stk[static_cast<std::size_t>(level)] = value;
   } else if (f[0] == "FIN" && f.size() == 3 && hasValue) {
     const auto reg =
-        std::find_if(kFinRegisters.begin(), kFinRegisters.end(), [&](const FinRegister& r) { return r.name == f[1]; });
-    if (reg != kFinRegisters.end())
+        std::find_if(kTvmRegisters.begin(), kTvmRegisters.end(), [&](const TvmRegister& r) { return r.name == f[1]; });
+    if (reg != kTvmRegisters.end())
       (*FinData).*reg->field = value;
   } else if (f[0] == "PRG" && f.size() >= 3) {
     if (const auto k = indexIn(f[1], PrgLst.size()); k >= 0)

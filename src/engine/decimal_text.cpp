@@ -1,5 +1,6 @@
 #include "engine/decimal_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -130,11 +131,14 @@ std::string Grouped(const std::string& integerDigits, const std::string& separat
   return out;
 }
 
+std::string ZeroPadded(std::size_t n, std::size_t width) {
+  const std::string digits = std::to_string(n);
+  return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
+}
+
 std::string Exponent(int exponent, int width) {
-  std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-  if (digits.size() < static_cast<std::size_t>(width))
-    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
-  return (exponent < 0 ? "-" : "+") + digits;
+  const auto magnitude = static_cast<std::size_t>(exponent < 0 ? -static_cast<long long>(exponent) : exponent);
+  return (exponent < 0 ? "-" : "+") + ZeroPadded(magnitude, static_cast<std::size_t>(std::max(width, 0)));
 }
 
 bool Parse(const std::string& text, double& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Locale-free decimal writing of doubles, rounded half away from zero at the
@@ -28,6 +29,9 @@ std::string Grouped(const std::string& integerDigits, const std::string& separat
 
 // Exponent with its sign always and at least `width` digits: 5 -> "+05".
 std::string Exponent(int exponent, int width = 2);
+
+// n with zeros in front to at least `width` digits: (5, 3) -> "005".
+std::string ZeroPadded(std::size_t n, std::size_t width);
 
 // Adds one unit at the last digit of a digit text (a point is skipped); true
 // when the carry ran out of the front ("99" becomes "00").

@@ -16,7 +16,6 @@
 #include "engine/stack_keys.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 #include <string>
 

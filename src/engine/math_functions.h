@@ -13,7 +13,7 @@ double intPart(double x);                        // integer part toward zero, af
 double fracPart(double x);                       // x - intPart(x)
 double logFn(double x, const std::string& name); // LN, LNP1, LOG, LOG2, EXP, EXPM1, ALOG, ALOG2
 double roundTo(double x, std::int64_t decimals); // x rounded to at most 12 decimals
-double factorial(double x, bool integerOnly);    // x! as Gamma(x + 1); whole 0..69 exactly
+double factorial(double x, bool integerOnly);    // |x|! as Gamma(|x| + 1); whole 0..69 exactly
 
 // INTG and FRAC of the keys: exact truncation toward zero, except that a
 // value within a few ulps of a whole number is that whole number. The

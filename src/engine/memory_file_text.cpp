@@ -1,6 +1,7 @@
 #include "engine/memory_file_text.h"
 
 #include "engine/calculator_state.h"
+#include "engine/decimal_text.h"
 #include "engine/error_report.h"
 #include "engine/json_text.h"
 #include "engine/key_table.h"
@@ -190,11 +191,6 @@ const std::vector<Field>& settingsFields() {
   return fields;
 }
 
-std::string numbered(std::size_t n, std::size_t width) {
-  std::string digits = std::to_string(n);
-  return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
-}
-
 // The index in a member name made of a prefix and exactly `width` digits, or nothing.
 std::optional<std::size_t> numberedIndex(std::string_view name, std::string_view prefix, std::size_t width) {
   if (name.size() != prefix.size() + width || !name.starts_with(prefix))
@@ -225,8 +221,8 @@ bool readFields(const std::vector<Field>& fields, const Value& section, Image& m
 Value writeRegisters(const Image& m) {
   JsonText::Object section;
   for (std::size_t i = 0; i < m.regs.size(); ++i) {
-    section.push_back({"R" + numbered(i, 2), m.regs[i]});
-    section.push_back({"N" + numbered(i, 2), static_cast<long long>(m.counts[i])});
+    section.push_back({"R" + DecimalText::ZeroPadded(i, 2), m.regs[i]});
+    section.push_back({"N" + DecimalText::ZeroPadded(i, 2), static_cast<long long>(m.counts[i])});
   }
   return section;
 }
@@ -259,7 +255,7 @@ Value writeProgram(const Image& m) {
   JsonText::Object section;
   for (std::size_t j = 0; j < m.prg.size(); ++j)
     if (!m.prg[j].empty())
-      section.push_back({numbered(j, 3), m.prg[j]});
+      section.push_back({DecimalText::ZeroPadded(j, 3), m.prg[j]});
   return section;
 }
 

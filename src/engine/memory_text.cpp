@@ -1,8 +1,10 @@
 #include "engine/memory_text.h"
 
 #include "engine/calculator_state.h"
+#include "engine/decimal_text.h"
 #include "engine/json_text.h"
 #include "engine/key_table.h"
+#include "finance/tvm_registers.h"
 
 #include <algorithm>
 #include <array>
@@ -16,23 +18,12 @@ using namespace Calculator;
 constexpr long long kMostRepeats = 99;
 constexpr std::array<std::string_view, 5> kStackItems{"LX", "X", "Y", "Z", "T"};
 
-std::string numbered(std::size_t n, std::size_t width) {
-  std::string digits = std::to_string(n);
-  return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
-}
-
 void readFinancial(const std::string& item, const JsonText::Value& value) {
   TvmBrain& fin = *FinData;
-  if (item == "N")
-    fin.N = value.toDouble(fin.N);
-  else if (item == "I")
-    fin.xI = value.toDouble(fin.xI);
-  else if (item == "PV")
-    fin.PV = value.toDouble(fin.PV);
-  else if (item == "PMT")
-    fin.PMT = value.toDouble(fin.PMT);
-  else if (item == "FV")
-    fin.FV = value.toDouble(fin.FV);
+  const auto reg =
+      std::find_if(kTvmRegisters.begin(), kTvmRegisters.end(), [&](const TvmRegister& r) { return r.name == item; });
+  if (reg != kTvmRegisters.end())
+    fin.*reg->field = value.toDouble(fin.*reg->field);
   else if (item == "BEG")
     fin.Begin = value.toBool(fin.Begin);
   else if (item == "ODD")
@@ -71,21 +62,17 @@ std::string Write() {
   for (std::size_t level = 0; level < kStackItems.size(); ++level)
     members.push_back({"Stk-" + std::string(kStackItems[level]), Stk[level]});
   const TvmBrain& fin = *FinData;
-  members.insert(members.end(), {{"Fin-N", fin.N},
-                                 {"Fin-I", fin.xI},
-                                 {"Fin-PV", fin.PV},
-                                 {"Fin-PMT", fin.PMT},
-                                 {"Fin-FV", fin.FV},
-                                 {"Fin-BEG", fin.Begin},
-                                 {"Fin-ODD", fin.Odd},
-                                 {"Fin-GRP", static_cast<long long>(fin.Group)}});
+  for (const auto& reg : kTvmRegisters)
+    members.push_back({"Fin-" + std::string(reg.name), fin.*reg.field});
+  members.insert(members.end(),
+                 {{"Fin-BEG", fin.Begin}, {"Fin-ODD", fin.Odd}, {"Fin-GRP", static_cast<long long>(fin.Group)}});
   for (std::size_t i = 0; i < StoReg.size(); ++i) {
-    members.push_back({"REG-" + numbered(i, 2), StoReg[i]});
-    members.push_back({"Nj-" + numbered(i, 2), static_cast<long long>(Nj[i])});
+    members.push_back({"REG-" + DecimalText::ZeroPadded(i, 2), StoReg[i]});
+    members.push_back({"Nj-" + DecimalText::ZeroPadded(i, 2), static_cast<long long>(Nj[i])});
   }
   for (std::size_t j = 0; j < PrgLst.size(); ++j)
     if (!PrgLst[j].empty())
-      members.push_back({"PRG-" + numbered(j, 3), PrgLst[j]});
+      members.push_back({"PRG-" + DecimalText::ZeroPadded(j, 3), PrgLst[j]});
   return JsonText::Write(members);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/program_entry.h"
 
 #include "engine/calculator_state.h"
+#include "engine/decimal_text.h"
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
 #include "engine/key_names.h"
@@ -25,12 +26,6 @@ const std::array<KeyRoute, 4> kRoutes{{
     {"", 32, 32, &Key32, false},
     {"43", 32, 32, &Key4332, false},
 }};
-
-// n as three digits at least: 5 -> "005".
-std::string threeDigits(std::int64_t n) {
-  const std::string digits = std::to_string(n);
-  return digits.size() >= 3 ? digits : std::string(3 - digits.size(), '0') + digits;
-}
 
 std::string blanks(std::size_t count) { return std::string(count, ' '); }
 
@@ -78,7 +73,7 @@ void DisplayPrg() {
     dspLine = "+000";
     return;
   }
-  dspLine = "+" + threeDigits(prgLine) + ",";
+  dspLine = "+" + DecimalText::ZeroPadded(static_cast<std::size_t>(prgLine), 3) + ",";
   const std::string& code = PrgLst[static_cast<std::size_t>(prgLine)];
   if (code.empty())
     return;
@@ -106,7 +101,7 @@ void Key439() {
   PrintKeyedNumber();
   EndOfEditing();
   const auto free = std::count_if(PrgLst.begin(), PrgLst.end(), [](const std::string& line) { return line.empty(); });
-  const std::string count = threeDigits(free);
+  const std::string count = DecimalText::ZeroPadded(static_cast<std::size_t>(free), 3);
   dspLine = " P-" + count + " r-20";
   if (Settings_Vars::bSpeak)
     Global_Methods::Services().speak(count + " Free program lines, 20 storage registers");

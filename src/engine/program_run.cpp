@@ -1,6 +1,7 @@
 #include "engine/program_run.h"
 
 #include "engine/calculator_state.h"
+#include "engine/decimal_text.h"
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
@@ -60,10 +61,7 @@ void conditionalSkip(bool holds, const std::string& keystroke) {
 std::span<const KeyRoute> ExecutionRoutes() { return kRoutes; }
 
 std::string LineNumberText(std::int64_t line) {
-  std::string text = std::to_string(line);
-  if (line >= 0 && text.size() < 3)
-    text.insert(0, 3 - text.size(), '0');
-  return text;
+  return line >= 0 ? DecimalText::ZeroPadded(static_cast<std::size_t>(line), 3) : std::to_string(line);
 }
 
 void ExecuteCommand() {

@@ -22,20 +22,21 @@ BondBrain::BondBrain(double yield, double price, double settlement, double matur
   using Global_Variables::bError;
   using Global_Variables::errTitle;
   const bool pending = bError;
-  dSett = DateBrain::FromNumber(settlement);
-  if (!dSett) {
-    Global_Methods::SetError(kSettlementTitle, kInvalidDate);
+  // A date read while an error is pending takes over that error's title.
+  const auto readDate = [pending](double number, const char* title) {
+    auto date = DateBrain::FromNumber(number);
+    if (!date)
+      Global_Methods::SetError(title, kInvalidDate);
+    else if (pending)
+      errTitle = title;
+    return date;
+  };
+  dSett = readDate(settlement, kSettlementTitle);
+  if (!dSett)
     return;
-  }
-  if (pending)
-    errTitle = kSettlementTitle;
-  dMatu = DateBrain::FromNumber(maturity);
-  if (!dMatu) {
-    Global_Methods::SetError(kMaturityTitle, kInvalidDate);
+  dMatu = readDate(maturity, kMaturityTitle);
+  if (!dMatu)
     return;
-  }
-  if (pending)
-    errTitle = kMaturityTitle;
   if (dSett->DaysTotal("ACT") >= dMatu->DaysTotal("ACT"))
     Global_Methods::SetError("ERROR: Bond incompatible dates", "Maturity Date can't be before of Settlement Date");
   if (bError)

@@ -34,6 +34,18 @@ bool stoppedByError() {
   return true;
 }
 
+// CFj and Nj: the flow index n must be at most `highestIndex`, and a pending
+// algebraic chain is completed first; false when either stops the key.
+bool flowEntryAccepted(const char* title, double highestIndex) {
+  PrintKeyedNumber();
+  Global_Variables::errTitle = title;
+  Global_Methods::CheckFlowIndex(FinData->N, highestIndex);
+  if (stoppedByError())
+    return false;
+  CalcPrevious(true);
+  return !stoppedByError();
+}
+
 void checkCount(double count) {
   if (count > 99)
     Global_Methods::SetError("Cash Flow Index: stack-X > 99");
@@ -73,13 +85,7 @@ void Key4313() {
 
 // g CFj
 void Key4314() {
-  PrintKeyedNumber();
-  Global_Variables::errTitle = "ERROR:'CFj' invalid argument";
-  Global_Methods::CheckFlowIndex(FinData->N, 98);
-  if (stoppedByError())
-    return;
-  CalcPrevious(true);
-  if (stoppedByError())
+  if (!flowEntryAccepted("ERROR:'CFj' invalid argument", 98))
     return;
   const auto j = static_cast<std::size_t>(FinData->N) + 1;
   StoReg[j] = Stk[1];
@@ -91,13 +97,7 @@ void Key4314() {
 
 // g Nj
 void Key4315() {
-  PrintKeyedNumber();
-  Global_Variables::errTitle = "ERROR:'Nj' invalid argument";
-  Global_Methods::CheckFlowIndex(FinData->N, 99);
-  if (stoppedByError())
-    return;
-  CalcPrevious(true);
-  if (stoppedByError())
+  if (!flowEntryAccepted("ERROR:'Nj' invalid argument", 99))
     return;
   checkCount(Stk[1]);
   if (stoppedByError())

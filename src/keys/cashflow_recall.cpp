@@ -1,6 +1,7 @@
 #include "keys/cashflow_recall.h"
 
 #include "engine/calculator_state.h"
+#include "engine/decimal_text.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
 #include "engine/math_functions.h"
@@ -54,9 +55,6 @@ bool startFlowRecall(const std::string& title, std::size_t& j) {
   return true;
 }
 
-// The index as two digits at least: 03, 12.
-std::string twoDigits(std::size_t j) { return (j < 10 ? "0" : "") + std::to_string(j); }
-
 } // namespace
 
 std::span<const KeyRoute> CashFlowRecallRoutes() { return kRoutes; }
@@ -78,7 +76,7 @@ void Key454314() {
   Stk[1] = StoReg[j];
   FinData->N = static_cast<double>(j) - 1;
   EndOfEditing();
-  Print("[ RCL ] CFj[ " + twoDigits(j) + " ] =", Global_Methods::Display(Stk[1]));
+  Print("[ RCL ] CFj[ " + DecimalText::ZeroPadded(j, 2) + " ] =", Global_Methods::Display(Stk[1]));
 }
 
 // RCL g Nj
@@ -88,7 +86,7 @@ void Key454315() {
     return;
   Stk[1] = static_cast<double>(Nj[j]);
   EndOfEditing();
-  Print("[ RCL ] Nj[ " + twoDigits(j) + " ] =", Global_Methods::Display(Stk[1]));
+  Print("[ RCL ] Nj[ " + DecimalText::ZeroPadded(j, 2) + " ] =", Global_Methods::Display(Stk[1]));
 }
 
 // RCL g R/S

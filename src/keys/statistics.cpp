@@ -39,6 +39,16 @@ bool storablePair(double& y, double& x, const std::string& title) {
 
 void printValue(const char* keystroke, double value) { Print(keystroke, Global_Methods::Display(value)); }
 
+// x̄ and s: the y result into Y and the x result into X, lifting as a pair, both printed.
+void showPair(double y, double x, const char* yKeystroke, const char* xKeystroke) {
+  PairLift();
+  Stk[2] = y;
+  Stk[1] = x;
+  EndOfEditing();
+  printValue(yKeystroke, Stk[2]);
+  printValue(xKeystroke, Stk[1]);
+}
+
 // A sum beyond the double range keeps the overflow value, as a key's result does.
 void addTo(double& sum, double term) {
   double result = sum + term;
@@ -143,12 +153,7 @@ void Key430() {
   double meanX = sumX() / n();
   if (!storablePair(meanY, meanX, "ERROR: Mean calculation"))
     return;
-  PairLift();
-  Stk[2] = meanY;
-  Stk[1] = meanX;
-  EndOfEditing();
-  printValue("[ Y-mean ] =", Stk[2]);
-  printValue("[ X-mean ] =", Stk[1]);
+  showPair(meanY, meanX, "[ Y-mean ] =", "[ X-mean ] =");
 }
 
 // g x̂,r
@@ -193,12 +198,7 @@ void Key4348() {
   double stdX = std::sqrt(s.dx / scale);
   if (!storablePair(stdY, stdX, "ERROR: 's' calculation"))
     return;
-  PairLift();
-  Stk[2] = stdY;
-  Stk[1] = stdX;
-  EndOfEditing();
-  printValue("[ Y-std ] =", Stk[2]);
-  printValue("[ X-std ] =", Stk[1]);
+  showPair(stdY, stdX, "[ Y-std ] =", "[ X-std ] =");
 }
 
 } // namespace Calculator

@@ -2,6 +2,7 @@
 
 #include "engine/algebraic.h"
 #include "engine/calculator_state.h"
+#include "engine/decimal_text.h"
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
@@ -18,6 +19,19 @@ void storeFinancial(const FinancialRegister& reg) {
   FinancialValue(reg) = Stk[1];
   EndOfEditing();
   Print("[ STO ] [ " + std::string(reg.name) + " ]", displayX());
+}
+
+// STO d and STO . d: X into the register the digit in pendArg names, counted from base.
+void storeDigit(std::size_t base, const std::string& title, bool showX) {
+  const std::string argument = pendArg;
+  EndOfEditing();
+  const auto index = RegisterDigit(argument, base);
+  if (!index) {
+    Global_Methods::SetError(title, InvalidRegisterText(argument, base));
+    return;
+  }
+  StoReg[*index] = Stk[1];
+  Print("[ STO ] " + std::to_string(*index), showX ? displayX() : "");
 }
 
 // STO op d: register op X back into R0..R9.
@@ -40,9 +54,8 @@ void storeDigitArithmetic(const RegisterOperator& op) {
   if (!AcceptResult(op, result, title))
     return;
   StoReg[*d] = result;
-  std::string digits = std::to_string(*d);
-  digits.insert(0, static_cast<std::size_t>(op.storeDigitWidth) - digits.size(), '0');
-  Print(ArithmeticKeystroke("STO", op, digits), displayX());
+  Print(ArithmeticKeystroke("STO", op, DecimalText::ZeroPadded(*d, static_cast<std::size_t>(op.storeDigitWidth))),
+        displayX());
 }
 
 // STO op n..FV: the pending algebraic chain is completed first, so X is its result.
@@ -92,30 +105,12 @@ constexpr auto kRoutes = JoinRoutes(kStoreRoutes, RegisterArithmeticRoutes<Store
 std::span<const KeyRoute> StorageRoutes() { return kRoutes; }
 
 // STO d
-void Key44() {
-  const std::string argument = pendArg;
-  EndOfEditing();
-  const auto index = RegisterDigit(argument, 0);
-  if (!index) {
-    Global_Methods::SetError("ERROR: 'STO' operation", InvalidRegisterText(argument, 0));
-    return;
-  }
-  StoReg[*index] = Stk[1];
-  Print("[ STO ] " + std::to_string(*index), displayX());
-}
+void Key44() { storeDigit(0, "ERROR: 'STO' operation", true); }
 
 // STO . d
 void Key4448() {
   PrintKeyedNumber();
-  const std::string argument = pendArg;
-  EndOfEditing();
-  const auto index = RegisterDigit(argument, 10);
-  if (!index) {
-    Global_Methods::SetError("ERROR: 'STO.' operation", InvalidRegisterText(argument, 10));
-    return;
-  }
-  StoReg[*index] = Stk[1];
-  Print("[ STO ] " + std::to_string(*index), "");
+  storeDigit(10, "ERROR: 'STO.' operation", false);
 }
 
 // STO n

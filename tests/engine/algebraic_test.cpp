@@ -2,6 +2,7 @@
 #include "engine/global_variables.h"
 #include "engine/number_format.h"
 #include "engine/settings_vars.h"
+#include "support/case_name.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"equals_closes_open_groups", {"2", kTimes, kOpen, "3", kPlus, "4", kEquals}, 14, false},
         ChainCase{"equals_with_nothing_pending", {"7", kEquals}, 7, false},
         ChainCase{"close_without_group", {"2", kPlus, "3", kClose}, 5, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(AlgebraicMode, TapeShowsKeyedNumbersOperatorsAndTheIntermediateResult) {
   Global_Variables::bPrint = true;
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Alg, ChainErrorCases,
                                                           "ERROR: Y^X Operation",
                                                           "0.0 raised to Negative Number",
                                                           -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(AlgebraicMode, FailedStepKeepsTheOperationsBeforeIt) {
   pressAll({"2", kTimes, kOpen, "5", kDivide, "0", kEquals});

@@ -1,6 +1,7 @@
 #include "engine/calculator_state.h"
 #include "engine/display_line.h"
 #include "engine/settings_vars.h"
+#include "support/case_name.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"sci_negative_exponent", -0.0000123456, "SCI", 10, ".", "-1.234560-05"},
                       LineCase{"comma", 1234.567, "FIX", 10, ",", " 1.234,57   "},
                       LineCase{"comma_sixteen_fix", 1234.567, "FIX", 16, ",", " 1.234,57         "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(NumberForm, FormatKeysChangeTheSettingAndPrintInTheNewFormat) {
   Global_Variables::bPrint = true;

@@ -1,5 +1,6 @@
 #include "engine/global_variables.h"
 #include "engine/math_functions.h"
+#include "support/case_name.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(RaiseTo, PowerCases,
                                            PowerCase{"zero_to_negative", 0, -1, 0, "0.0 Raised to a Negative Exponent"},
                                            PowerCase{"negative_to_fraction", -8, 1.0 / 3, -8,
                                                      "Negative Number Raised to a Non-integer Exponent"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(GuardedMath, RaiseToComputesNothingWhileAnErrorIsPending) {
   bError = true;
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"tiny", 1e-300, 0, 1e-300},
                       SplitCase{"coarse_half", 2251799813685248.5, 2251799813685248, 0.5},
                       SplitCase{"huge", 1e300, 1e300, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(GuardedMath, LogFnPresetsItsTextsEvenOnSuccess) {
   EXPECT_EQ(logFn(1, "LN"), 0);
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(LogFn, LogCases,
                                            LogCase{"LOG", 1000, 3, false}, LogCase{"LOG2", 8, 3, false},
                                            LogCase{"EXP", 0, 1, false}, LogCase{"EXPM1", 1e-20, 1e-20, false},
                                            LogCase{"ALOG", 2, 100, false}, LogCase{"ALOG2", 10, 1024, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(GuardedMath, LogFnRefusesAnUnknownName) {
   EXPECT_EQ(logFn(5, "SIN"), 5);

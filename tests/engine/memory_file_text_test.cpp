@@ -2,6 +2,7 @@
 
 #include "engine/json_text.h"
 #include "engine/settings_vars.h"
+#include "support/case_name.h"
 #include "support/engine_fixture.h"
 
 #include <gmock/gmock.h>
@@ -214,6 +215,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"IdBeforeFaults", R"({"STK":5,"ID":"lyn"})", kWrongId},
         BadFile{"WrongType", R"({"ID":"LYN","TYPE":"SETTINGS","LOGIC":"RPN"})", kWrongType},
         BadFile{"TypeWithoutId", R"({"TYPE":"memory","STK":{"X":1}})", kWrongType}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

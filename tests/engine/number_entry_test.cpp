@@ -1,5 +1,6 @@
 #include "engine/calculator_state.h"
 #include "engine/settings_vars.h"
+#include "support/case_name.h"
 #include "support/engine_fixture.h"
 
 #include <vector>
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "+1.23456789E+00",
                   " 1.23456789+00",
                   1.23456789}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Ten digits fit, the eleventh is refused with the error sound and changes nothing.
 TEST_F(Entry, RefusalsPlayTheErrorSoundAndChangeNothing) {

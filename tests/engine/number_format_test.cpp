@@ -1,9 +1,9 @@
 #include "engine/number_format.h"
 #include "engine/settings_vars.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"exact_tie_away_from_zero", 0.125, fmt("ALL", 2), " 0.13"},
         Case{"comma_sci", 123456, fmt("SCI", 2, 10, ","), " 1,234560E+05"},
         Case{"sixteen_nines_fix", 9999999999999999.0, fmt("FIX", 2, 16), " 1.000000000000E+16"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(NumberText, DisplayRepairsAnUnknownFormat) {
   Settings_Vars::InitSettings();

@@ -1,5 +1,4 @@
 #include "engine/calculator_state.h"
-#include "engine/global_variables.h"
 #include "engine/math_functions.h"
 #include "engine/number_format.h"
 #include "engine/program_run.h"

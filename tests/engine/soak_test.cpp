@@ -3,6 +3,7 @@
 #include "engine/global_variables.h"
 #include "engine/services.h"
 #include "engine/settings_vars.h"
+#include "support/case_name.h"
 #include "support/key_driver.h"
 #include "support/key_press.h"
 
@@ -101,6 +102,6 @@ INSTANTIATE_TEST_SUITE_P(BothModes, Soak,
                                            SoakCase{"ALG", true, false, 1'103},
                                            SoakCase{"RPN_fast", false, true, 4'711},
                                            SoakCase{"ALG_fast", true, true, 99'991}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 } // namespace

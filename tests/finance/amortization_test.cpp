@@ -1,6 +1,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
+#include "support/case_name.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AmortCase{"payment_rounds_to_zero", {1000, 1, -0.004}, 3, 0, 0, 1000, 3},
                       AmortCase{"receiving_side", {-1000, 1, 100}, 1, 10, 90, -910, 1},
                       AmortCase{"past_payoff", {150, 0, -100}, 2, 0, -200, -50, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(EngineTest, AmortInBatchesEndsWhereOneBatchDoes) {
   for (const bool begin : {false, true}) {
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AmortError{"no_payment", {1000, 1, 0}, 1, 1, kData, "'PMT' is equal 0"},
                       AmortError{"group_last_wins", {1000, 1, 0}, 0, 1, kData, "'Group' out range (1...99)"},
                       AmortError{"group_too_big", kLoan, 100, 1, kData, "'Group' out range (1...99)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(EngineTest, AmortPrintsItsFrameAndResults) {
   Global_Variables::bPrint = true;

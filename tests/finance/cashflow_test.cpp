@@ -2,6 +2,7 @@
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
 #include "finance/cashflow_math.h"
+#include "support/case_name.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryError{"nj_count_negative", "43|15", 1, -1, "ERROR:'Nj' invalid argument\nCash Flow Index: stack-X < 0"},
         EntryError{"nj_count_fraction_last_wins", "43|15", 1, 100.5,
                    "ERROR:'Nj' invalid argument\nCash Flow Index: stack-X Non-integer"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct NpvCase {
   const char* name;
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(CashFlows, NpvCases,
                                            NpvCase{"counts", {{-100, 2}, {50, 3}, {180}}, 10, 33.895474104476222},
                                            NpvCase{"count_zero_counts_once", {{-100, 0}, {110, 0}}, 10, 0},
                                            NpvCase{"first_flow_repeated", {{-100, 3}, {400}}, 0, 100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(EngineTest, NpvLiftsAfterAFinishedNumberInRpn) {
   Global_Variables::bPrint = true;
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IrrCase{"repeated_payment", {{-1000}, {300, 4}}, 0, 7.7138472952},
                       IrrCase{"counts_everywhere", {{-100, 2}, {50, 3}, {180}}, 0, 15.3225242099},
                       IrrCase{"negative_rate", {{-100}, {90}}, 0, -10}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(EngineTest, IrrStoresTheRateAndPrintsIt) {
   Global_Variables::bPrint = true;
@@ -253,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(CashFlows, RateErrors,
                                            RateError{"runs_off_to_infinity", {{-100}, {60}, {60}}, 1e15, kBestEstimate},
                                            RateError{"no_real_root", {{100}, {-50}, {100}}, 0, kBestEstimate},
                                            RateError{"always_negative", {{-100}, {300}, {-250}}, 0, kBestEstimate}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(EngineTest, RateSearchKeepsAPendingError) {
   setFlows({{-100}, {60}, {60}});

@@ -2,11 +2,11 @@
 #include "engine/global_variables.h"
 #include "engine/number_format.h"
 #include "engine/settings_vars.h"
+#include "support/case_name.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"reciprocal_overflow", 9, -1e-310, "22", -kOverflow, 9, "[ 1/X ]  ="},
         KeyCase{"exp_overflow", 9, 1000, "43|22", kOverflow, 9, "[ eˣ ] ="},
         KeyCase{"square_overflow", 9, 1e200, "43|20", kOverflow, 9, "[ X² ] ="}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ArithmeticKey, OverflowShowsTheOverflowText) {
   setStack(1e300, 1e300);
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "ERROR: 'n!' calculation",
                     "stack-X is < 0",
                     false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ArithmeticKey, DivideByZeroEndsTheEntrySoTheNextDigitLifts) {
   press({"5", "36", "0", "10", "7"});
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Rpn, NotANumberCases,
                                            NaNCase{"divide", kInf, kInf, "10", "ERROR: '÷' operation"},
                                            NaNCase{"percent", 0, kInf, "25", "ERROR: '%' calculation"},
                                            NaNCase{"change", kInf, kInf, "24", "ERROR: '∆%' calculation"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 class AlgebraicKey : public ArithmeticKey {
 protected:
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PercentCase{"multiply", {"2", "0", "0", "20", "1", "0"}, 0.1, 20},
                       PercentCase{"nothing_pending", {"1", "0"}, 0.1, 0.1},
                       PercentCase{"after_open_group", {"2", "0", "0", "40", "43|44", "1", "0"}, 0.1, 200.1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(AlgebraicKey, OperatorsOnlyJoinTheChain) {
   press({"6", "10"});

@@ -1,6 +1,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
+#include "support/case_name.h"
 #include "support/engine_fixture.h"
 #include "support/key_press.h"
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(CashFlowRecall, CashFlowRecallCases,
                                            RecallCase{"yearly_rate", "45|43|12", 9, "[ RCL ] [ 12÷ ] =", " 9.00"},
                                            RecallCase{"first_flow", "45|43|13", -1000,
                                                       "[ RCL ] [ CFo ] =", "-1,000.00"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(EngineTest, RecallCfjWalksTheFlowsBackward) {
   Global_Variables::bPrint = true;
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(CashFlowRecall, IndexErrors,
                                            IndexError{"past_99", 100, "Cash Flow Index Overflow. 'n' > 99."},
                                            IndexError{"fraction_past_99", 100.5,
                                                       "Cash Flow Index Overflow. 'n' > 99."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(EngineTest, RecallCfjStopsOnAPendingError) {
   setRisingFlows();

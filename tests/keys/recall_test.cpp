@@ -5,6 +5,7 @@
 #include "engine/key_table.h"
 #include "engine/settings_vars.h"
 #include "keys/register_cases.h"
+#include "support/case_name.h"
 
 #include <array>
 #include <limits>
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "X",
                      9.999999999E+99,
                      {{"[ RCL ][ x ] 1 =", " 9.999999E+99"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 class RecallKeys : public EngineTest {
 protected:

@@ -3,6 +3,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
+#include "support/case_name.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{"sigma_twice_counts_n", {"5", "36", "3", "49", "49"}, {2, 4, 10, 5, 25, 15}},
         SumCase{
             "keyed_sigma_minus_removes_point", {"5", "36", "3", "49", "5", "36", "3", "43|49"}, {0, 0, 0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 class StatisticsKeys : public EngineTest {
 protected:
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  0.8,
                                  {{"", " 5.00"}, {"[ R² ] =", " 0.80"}, {"[ X-estimation ] =", " 4.38"}}},
                       ResultCase{"weighted_mean", {"43|6"}, 3.9, 4, {{"[ X,w ] =", " 3.90"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(StatisticsKeys, FirstDataSetEstimatesLieOnTheLine) {
   press({"1", "36", "1", "49", "3", "36", "2", "49", "5", "36", "3", "49"});
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Statistics, StatisticsLifts,
                                            LiftCase{"estimate_algebraic", "43|2", true, true, {20, 30}, 0},
                                            LiftCase{"weighted_lifts", "43|6", true, true, {20, 30}, 0},
                                            LiftCase{"weighted_overwrites", "43|6", false, false, {30, 40}, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct ErrorCase {
   const char* name;
@@ -226,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"estimate_no_slope", "43|2", {4, 0, 2, 0, 2, 0}, "ERROR: 'Y,r' calculation\nR₁•∑x•y - ∑x•∑y = 0"},
         ErrorCase{"s_negative_spread", "43|48", {2, 5, 0, 0, 0, 0}, "ERROR: 's' calculation\nn•∑x^2 - (∑x)^2 < 0"},
         ErrorCase{"s_negative_y_spread", "43|48", {1, 0, 0, 5, 0, 0}, "ERROR: 's' calculation\nn•∑y^2 - (∑y)^2 < 0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // x̄ leaves a number in entry; x̄w ends it.
 TEST_F(StatisticsKeys, RefusedMeanKeepsEntryWeightedMeanEndsIt) {

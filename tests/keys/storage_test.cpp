@@ -5,6 +5,7 @@
 #include "engine/key_table.h"
 #include "engine/settings_vars.h"
 #include "keys/register_cases.h"
+#include "support/case_name.h"
 
 #include <limits>
 
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"[ STO ][ + ] [ n ]", " 1.00"}, {"[ STO ][ + ] [ n ]", " 1.00"}}},
         RegisterCase{
             "sto_minus_pmt", {"3", "44|14", "1"}, {"44|30|14"}, "PMT", 2, {{"[ STO ][ - ] [ PMT ]", " 1.00"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 class StorageKeys : public EngineTest {};
 

@@ -1,8 +1,6 @@
 #include "support/engine_fixture.h"
 
 #include "engine/calculator_state.h"
-#include "engine/global_variables.h"
-#include "engine/settings_vars.h"
 #include "support/key_press.h"
 
 void EngineTest::SetUp() {
