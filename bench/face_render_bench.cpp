@@ -4,7 +4,6 @@
 #include "face/calc_container.h"
 #include "face/face_fixture.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -41,12 +40,3 @@ void BM_PaintDisplay(benchmark::State& state) {
 BENCHMARK(BM_PaintDisplay)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

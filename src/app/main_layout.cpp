@@ -1,13 +1,15 @@
 #include "app/main_layout.h"
 
+#include "face/key_layout.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace MainLayout {
 namespace {
 
-constexpr double kDesignWidth = 2400;
-constexpr double kDesignHeight = 1400;
+constexpr double kDesignWidth = FaceLayout::kFaceWidth;
+constexpr double kDesignHeight = FaceLayout::kFaceHeight;
 constexpr double kLargestSide = 100000; // keeps any scale's size inside int
 
 int truncated(double value) { return static_cast<int>(std::clamp(value, 0.0, kLargestSide)); }

@@ -73,9 +73,7 @@ void MainWindow::setContentSize(QSize size) {
 
 void MainWindow::Event_Open() {
   Global_Variables::scrScale = MainLayout::ClampScale(Global_Variables::scrScale);
-  const double s = Global_Variables::scrScale;
-  const QSize face(static_cast<int>(2400 * s), static_cast<int>(1400 * s));
-  setContentSize(face);
+  setContentSize(MainLayout::FaceSize(Global_Variables::scrScale));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(MainLayout::CenteredOrigin(screen->availableGeometry(), m_laidOut));
   UpdateLayout();

@@ -1,9 +1,11 @@
 #include "app/menu_commands.h"
 
 #include "app/about_window.h"
+#include "app/main_layout.h"
 #include "engine/calculator_state.h"
 #include "engine/clearing_keys.h"
 #include "engine/global_variables.h"
+#include "face/key_layout.h"
 #include "face/x_clipboard.h"
 
 #include <QCoreApplication>
@@ -17,11 +19,11 @@ constexpr double kSmallScale = 0.25;
 constexpr double kMediumScale = 0.4;
 constexpr double kLargeScale = 0.5;
 constexpr double kScaleStep = 0.05;
-constexpr double kFaceWidth = 2400;
-constexpr double kFaceHeight = 1400;
+constexpr double kFaceWidth = FaceLayout::kFaceWidth;
+constexpr double kFaceHeight = FaceLayout::kFaceHeight;
 // Room that "Maximum Size" leaves for the panels (the memory strip plus a margin).
-constexpr int kTapeRoom = 250;
-constexpr int kMemoryRoom = 320;
+constexpr int kTapeRoom = MainLayout::kTapeWidth;
+constexpr int kMemoryRoom = MainLayout::kMemoryHeight + 20;
 
 void call(const std::function<void()>& hook) {
   if (hook)
