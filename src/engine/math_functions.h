@@ -21,8 +21,13 @@ double factorial(double x, bool integerOnly);    // |x|! as Gamma(|x| + 1); whol
 double exactIntPart(double x);
 double exactFracPart(double x);
 
-// Stored in place of a result beyond the double range, with the result's sign.
+// Stored in place of a result whose magnitude the display cannot show, with
+// the result's sign, so that what the user sees is what the calculator holds.
 inline constexpr double kOverflowResult = 9.999999999E+99;
+inline constexpr double kOverflowThreshold = 1E100;
+
+// x, or +-kOverflowResult when |x| >= 1E100 (infinities included); NaN stays NaN.
+double clampOverflow(double x);
 
 // Makes a key's result fit to store: an infinity becomes +-kOverflowResult;
 // NaN records `title` / "Result is not a number" and gives false.

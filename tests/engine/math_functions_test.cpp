@@ -211,6 +211,16 @@ TEST_F(GuardedMath, StorableTurnsOverflowIntoTheLargestShownValue) {
   EXPECT_FALSE(bError);
 }
 
+TEST_F(GuardedMath, ClampOverflowKeepsWhatTheDisplayCanShow) {
+  EXPECT_EQ(clampOverflow(9.9999999999E+99), 9.9999999999E+99);
+  EXPECT_EQ(clampOverflow(1E100), 9.999999999E+99);
+  EXPECT_EQ(clampOverflow(-1E308), -9.999999999E+99);
+  EXPECT_EQ(clampOverflow(kInf), 9.999999999E+99);
+  EXPECT_EQ(clampOverflow(-kInf), -9.999999999E+99);
+  EXPECT_TRUE(std::signbit(clampOverflow(-0.0)));
+  EXPECT_TRUE(std::isnan(clampOverflow(kNaN)));
+}
+
 TEST_F(GuardedMath, StorableRefusesNaNUnderTheGivenTitle) {
   double result = kNaN;
   EXPECT_FALSE(storable(result, "ERROR: 'x' operation"));
