@@ -1,7 +1,9 @@
 // A process that is killed while it saves a file leaves the old or the new
 // complete file on disk, never a torn one. A child process saves two versions
 // of each file in turn through the program's own writers and is killed at
-// random moments.
+// random moments, and also at chosen byte offsets inside the write: a file
+// size limit makes the kernel end the child with SIGXFSZ exactly when the
+// write reaches that offset, however busy the machine is.
 #include "app/state_files.h"
 #include "engine/calculator_state.h"
 #include "engine/memory_file_text.h"
@@ -21,10 +23,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <functional>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -77,7 +81,7 @@ bool SaveTape(const QString& folder, bool newVersion) {
 // The save dialog answers with the memory file in the folder.
 class ChosenFile final : public MemoryFileDialogs {
 public:
-  explicit ChosenFile(QString path) : m_path(std::move(path)) {}
+  void choose(QString path) { m_path = std::move(path); }
   QString openFileName(const Ftypes::FileType&) override { return m_path; }
   QString saveFileName(const Ftypes::FileType&, const QString&) override { return m_path; }
   void showMessage(const QString&) override {}
@@ -87,15 +91,59 @@ private:
 };
 
 bool SaveMemoryFile(const QString& folder, bool newVersion) {
-  static ChosenFile dialogs(folder + QStringLiteral("/Memory.lyn"));
+  static ChosenFile dialogs;
+  dialogs.choose(folder + QStringLiteral("/Memory.lyn"));
   File_Actions::InstallDialogs(&dialogs);
   LoadVersion(newVersion);
   const std::string text = File_Actions::MemoryFileText(File_Actions::MemorySections::All());
-  return File_Actions::FileSave(Ftypes::MemType(), QStringLiteral("Memory.lyn"), text) ==
-         File_Actions::SaveResult::Saved;
+  const bool saved =
+      File_Actions::FileSave(Ftypes::MemType(), QStringLiteral("Memory.lyn"), text) == File_Actions::SaveResult::Saved;
+  File_Actions::InstallDialogs(nullptr);
+  return saved;
+}
+
+// Runs `write` in a child whose file size limit is `limit` bytes and waits
+// for it: the child must die of SIGXFSZ, killed inside its write.
+void KillInsideWrite(rlim_t limit, const std::function<void()>& write) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit noCore{0, 0};
+    const rlimit fileSize{limit, limit};
+    setrlimit(RLIMIT_CORE, &noCore);
+    setrlimit(RLIMIT_FSIZE, &fileSize);
+    write();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the child was not killed inside its write";
+}
+
+// Byte offsets inside a write of `size` bytes: its first byte, its middle, its last byte.
+std::array<rlim_t, 3> OffsetsInside(qsizetype size) {
+  const auto n = static_cast<rlim_t>(size);
+  return {1, n / 2, n - 1};
 }
 
 class CrashSafeSave : public ::testing::TestWithParam<SavedFile> {};
+
+TEST_P(CrashSafeSave, KilledInsideTheWriteLeavesTheOldFile) {
+  const SavedFile& f = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QString::fromUtf8(f.name));
+  ASSERT_TRUE(f.save(dir.path(), true));
+  const QByteArray newBytes = ReadAll(path);
+  ASSERT_TRUE(f.save(dir.path(), false));
+  const QByteArray oldBytes = ReadAll(path);
+  ASSERT_NE(oldBytes, newBytes);
+
+  for (const rlim_t limit : OffsetsInside(newBytes.size())) {
+    KillInsideWrite(limit, [&] { f.save(dir.path(), true); });
+    EXPECT_EQ(ReadAll(path), oldBytes) << "killed at byte " << limit;
+  }
+}
 
 TEST_P(CrashSafeSave, KilledMidSaveLeavesOldOrNew) {
   const SavedFile& f = GetParam();
@@ -140,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Files, CrashSafeSave,
                            return name.substr(0, name.find('.')) + (name.ends_with(".lyn") ? "File" : "");
                          });
 
-// The harness itself catches a writer that is not atomic.
+// The harness itself catches a writer that is not atomic: the same kills
+// tear a file written in place.
 TEST(CrashSafeSaveHarness, PlainWritesAreCaughtTorn) {
   const auto plainWrite = [](const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -157,24 +206,14 @@ TEST(CrashSafeSaveHarness, PlainWritesAreCaughtTorn) {
   LoadVersion(true);
   const QByteArray newBytes = QByteArray::fromStdString(MemoryText::Write());
   QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("Memory.txt");
-  ASSERT_TRUE(plainWrite(path, oldBytes));
-  int torn = 0;
-  for (int kill = 0; kill < 40 && torn == 0; ++kill) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (int i = 0;; ++i)
-        plainWrite(path, i % 2 ? oldBytes : newBytes);
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(200 + 50 * kill));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+  for (const rlim_t limit : OffsetsInside(newBytes.size())) {
+    ASSERT_TRUE(plainWrite(path, oldBytes));
+    KillInsideWrite(limit, [&] { plainWrite(path, newBytes); });
     const QByteArray onDisk = ReadAll(path);
-    torn += onDisk != oldBytes && onDisk != newBytes;
+    EXPECT_TRUE(onDisk != oldBytes && onDisk != newBytes) << "killed at byte " << limit << " left a whole file";
   }
-  EXPECT_GT(torn, 0) << "a torn file is seen";
 }
 
 } // namespace
