@@ -32,6 +32,11 @@ App::App() {
 
 App::~App() {
   QCoreApplication::instance()->removeEventFilter(this);
+  // The window takes the face and the panels with it; nothing may refer to them afterwards.
+  if (m_opened) {
+    delete MainWindow::getInstance();
+    PanelWiring::Disconnect();
+  }
   Global_Methods::InstallServices(nullptr);
   theApp = nullptr;
 }

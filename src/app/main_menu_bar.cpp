@@ -85,8 +85,6 @@ constexpr std::array<MenuRow, MainMenuBar::kItemCount> kRows{{
      Needs::Nothing},
 }};
 
-MainMenuBar* g_instance = nullptr;
-
 bool ruleHolds(Enabled rule, bool on, bool clipboardHasText) {
   switch (rule) {
   case Enabled::WhileOn:
@@ -170,18 +168,10 @@ private:
 
 MainMenuBar::MainMenuBar(MenuCommands& commands, QWidget* parent) : QMenuBar(parent), m_commands(commands) {
   buildMenus();
-  g_instance = this;
   new RefreshBeforeShortcuts(*this);
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainMenuBar::clipboardChanged);
   clipboardChanged();
 }
-
-MainMenuBar::~MainMenuBar() {
-  if (g_instance == this)
-    g_instance = nullptr;
-}
-
-MainMenuBar* MainMenuBar::instance() { return g_instance; }
 
 void MainMenuBar::buildMenus() {
   QMenu* menu = nullptr;

@@ -19,10 +19,6 @@ public:
 
   // The commands must outlive the menu bar.
   explicit MainMenuBar(MenuCommands& commands, QWidget* parent = nullptr);
-  ~MainMenuBar() override;
-
-  // The menu bar in use (the latest one made), for the panels' check marks; null when none.
-  static MainMenuBar* instance();
 
   // The menu or item of a name anywhere in the tree: a menu's own action for a menu.
   QAction* item(const QString& name) const;

@@ -31,11 +31,13 @@ std::int64_t characterCode(const QString& key) {
 } // namespace
 
 MainWindow* MainWindow::getInstance() {
-  static MainWindow* window = nullptr;
-  if (!window)
-    window = new MainWindow();
-  return window;
+  if (!Instance)
+    Instance = new MainWindow();
+  return Instance;
 }
+
+// The panels inside go with it; the next getInstance makes a new window.
+MainWindow::~MainWindow() { Instance = nullptr; }
 
 MainWindow::MainWindow() : m_face(*CalcContainer::getInstance()) {
   setWindowTitle(QString::fromStdString(Global_Variables::appName));

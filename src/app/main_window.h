@@ -14,6 +14,7 @@ class MainWindow : public QMainWindow {
 public:
   // The one window; the first call creates it, hidden.
   static MainWindow* getInstance();
+  ~MainWindow() override;
 
   KeyInputField* efKeyInput() { return m_keyInput; }
 
@@ -42,6 +43,8 @@ protected:
 
 private:
   MainWindow();
+  static inline MainWindow* Instance = nullptr;
+
   int chromeHeight() const;
   void setContentSize(QSize size);
 

@@ -69,8 +69,7 @@ void openSettings(CalcContainer& face) {
 // The menus' commands live as long as the program; the bar only refers to them.
 std::unique_ptr<MenuCommands> menuCommands;
 
-// The one window keeps its one menu bar: a later opening (only tests open
-// twice) finds it in place.
+// The one window keeps its one menu bar.
 void connectMenus(CalcContainer& face, MainWindow& window) {
   if (menuCommands)
     return;
@@ -108,5 +107,11 @@ void Connect(CalcContainer& face, AppServices& services, MainWindow& window, con
 }
 
 void Close() { TapeContainer::getInstance()->Event_Close(); }
+
+void Disconnect() {
+  SettingsWindow::InstallHooks({});
+  KeyEquivHooks::SetHelpTagWriter({});
+  menuCommands.reset();
+}
 
 } // namespace PanelWiring

@@ -17,4 +17,7 @@ void Connect(CalcContainer& face, AppServices& services, MainWindow& window, con
 // The panels' part of quitting: the tape keeps its lines.
 void Close();
 
+// Drops every hook Connect installed, once the window and its panels are gone.
+void Disconnect();
+
 } // namespace PanelWiring

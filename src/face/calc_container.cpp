@@ -35,6 +35,14 @@ CalcContainer::CalcContainer() {
   Calculator::InstallKeyboardActions(&m_keyboardActions);
 }
 
+// The face goes with the window it lies in; the next getInstance makes a new one.
+CalcContainer::~CalcContainer() {
+  if (CalcObj != this)
+    return;
+  CalcObj = nullptr;
+  Calculator::InstallKeyboardActions(nullptr);
+}
+
 void CalcContainer::buildControls() {
   m_backFrame = new Canvas(this);
   m_backFrame->setGeometry(0, 0, FaceLayout::kFrame.w, FaceLayout::kFrame.h);

@@ -25,6 +25,7 @@
 class CalcContainer : public QWidget {
 public:
   static CalcContainer* getInstance();
+  ~CalcContainer() override;
 
   const std::int64_t oW = FaceLayout::kFaceWidth;  // design size
   const std::int64_t oH = FaceLayout::kFaceHeight; // design size

@@ -83,6 +83,11 @@ MemoryContainer::MemoryContainer(QWidget* parent)
   hide();
 }
 
+MemoryContainer::~MemoryContainer() {
+  if (MemObj == this)
+    MemObj = nullptr;
+}
+
 void MemoryContainer::createControls() {
   m_bckReg = makeBackground(this, {560, 0, 290, 300});
   m_bckStkFin = makeBackground(this, {290, 0, 270, 300});

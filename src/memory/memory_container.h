@@ -40,6 +40,7 @@ public:
   // The one panel of the run, created hidden on first use.
   static MemoryContainer* getInstance();
   explicit MemoryContainer(QWidget* parent = nullptr);
+  ~MemoryContainer() override;
 
   void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
   // Replaces the popup menu (tests answer it without a modal loop).

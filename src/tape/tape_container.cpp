@@ -47,7 +47,8 @@ QLabel* CreateCaption(QWidget* parent, const QString& text) {
 } // namespace
 
 TapeContainer* TapeContainer::getInstance() {
-  static TapeContainer* TapeObj = new TapeContainer();
+  if (!TapeObj)
+    TapeObj = new TapeContainer();
   return TapeObj;
 }
 
@@ -57,6 +58,11 @@ TapeContainer::TapeContainer(QWidget* parent) : QWidget(parent), m_messageBox(Sh
   setVisible(false);
   CreateControls();
   UpdLayout();
+}
+
+TapeContainer::~TapeContainer() {
+  if (TapeObj == this)
+    TapeObj = nullptr;
 }
 
 // Creation order is stacking order: the background lies beneath everything.

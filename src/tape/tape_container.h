@@ -31,6 +31,7 @@ public:
   static TapeContainer* getInstance();
 
   explicit TapeContainer(QWidget* parent = nullptr);
+  ~TapeContainer() override;
 
   // The controls, in creation order.
   QFrame& bckRect() { return *m_bckRect; }
@@ -68,6 +69,7 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
+  static inline TapeContainer* TapeObj = nullptr; // the panel of getInstance
   void CreateControls();
   buToolMaster* createToolButton(const QString& title, bool greenWhenSelected,
                                  bool (TapeContainer::*mouseDown)(buToolMaster&, int, int));

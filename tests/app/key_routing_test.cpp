@@ -41,7 +41,10 @@ protected:
     window.show();
     field = window.efKeyInput();
   }
-  void TearDown() override { Global_Methods::InstallServices(nullptr); }
+  void TearDown() override {
+    delete MainWindow::getInstance();
+    Global_Methods::InstallServices(nullptr);
+  }
 
   void send(QEvent::Type type, const QString& text, Qt::Key key) {
     QKeyEvent event(type, key, Qt::NoModifier, text);

@@ -265,7 +265,6 @@ TEST_F(MainMenuBarTest, ShortcutsActExactlyWhenTheirItemWouldBeEnabled) {
 
 TEST_F(MainMenuBarTest, TheOnKeyHidesTheMenusAndLookupsReachIntoThem) {
   MainMenuBar& bar = build();
-  EXPECT_EQ(MainMenuBar::instance(), &bar);
   EXPECT_EQ(bar.mViewTape()->parent(), bar.findChild<QMenu*>("MenuView"));
   EXPECT_EQ(bar.mViewMem()->text(), "Memory Content");
   bar.setCalculatorMenusVisible(false);
@@ -273,8 +272,6 @@ TEST_F(MainMenuBarTest, TheOnKeyHidesTheMenusAndLookupsReachIntoThem) {
     EXPECT_FALSE(menu->isVisible());
   bar.setCalculatorMenusVisible(true);
   EXPECT_TRUE(bar.MenuView()->isVisible());
-  window.reset();
-  EXPECT_EQ(MainMenuBar::instance(), nullptr);
 }
 
 } // namespace

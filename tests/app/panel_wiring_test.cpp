@@ -63,9 +63,10 @@ TEST_F(PanelWiringTest, KeysPrintOnTheTapeAndTheMemoryPanelFollows) {
 
   MemoryContainer& memory = *MemoryContainer::getInstance();
   EXPECT_TRUE(memory.isVisible());
-  ASSERT_NE(MainMenuBar::instance(), nullptr);
-  EXPECT_TRUE(MainMenuBar::instance()->mViewTape()->isChecked());
-  EXPECT_TRUE(MainMenuBar::instance()->mViewMem()->isChecked());
+  const auto* bar = dynamic_cast<MainMenuBar*>(MainWindow::getInstance()->menuBar());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->mViewTape()->isChecked());
+  EXPECT_TRUE(bar->mViewMem()->isChecked());
 
   app.Event_CancelClose();
   EXPECT_TRUE(ReadFileBytes(paperData).contains("[ + ] =\t 15.00"));
