@@ -10,9 +10,9 @@
 #include "engine/program_entry.h"
 #include "engine/run_timer.h"
 #include "engine/settings_vars.h"
+#include "support/key_driver.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace {
 
@@ -35,24 +35,18 @@ bool storesAsProgramLine(const std::string& text, const Calculator::KeyRoute* ro
 
 } // namespace
 
-// A program that never stops is stopped after this long, as a key press would.
-constexpr auto kLongestRun = std::chrono::seconds(60);
+// A program that never stops is stopped after this many timer events, as a
+// key press would: a count, not a time, so that a busy machine runs the same
+// lines as an idle one.
+constexpr int kLongestRun = 1'000'000;
 
 void RunToStop() {
-  const auto giveUp = std::chrono::steady_clock::now() + kLongestRun;
-  while (Calculator::RunTimers().runTimerOn) {
-    if (std::chrono::steady_clock::now() > giveUp)
-      Calculator::bPrgRun = false;
-    if (Calculator::RunTimers().pauseTimerOn || Calculator::bPause)
-      Calculator::PauseTimerAction();
-    else if (Calculator::RunTimers().continuationQueued)
-      Calculator::RunContinuation();
-    else
-      Calculator::RunTimerTick();
-  }
+  if (!KeyDriver::FireTimers(kLongestRun))
+    KeyDriver::StopRun();
 }
 
 void ResetEngine() {
+  KeyDriver::StopRun(); // a run left going ends as a key press would end it
   Global_Variables::bError = false;
   Global_Variables::errTitle.clear();
   Global_Variables::errText.clear();

@@ -19,5 +19,6 @@ bool PressLine(const std::string& line);
 
 // Plays the face's timers at once until the run that R/S started is over: a
 // PSE pause elapses at once and a fast run's batches follow each other. A
-// program that never stops is stopped after a minute, as a key press would.
+// program that never stops is stopped after a million timer events, as a key
+// press would.
 void RunToStop();
