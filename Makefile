@@ -16,6 +16,8 @@ FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TEST_SECONDS ?= 30
 FUZZ_PARALLEL ?= 2
+# `make test` fuzzes from a fixed seed, so that its result never depends on chance; `make fuzz` explores anew each run.
+FUZZ_TEST_SEED ?= 1
 
 .PHONY: deps run test bench fuzz fuzz-build format format-check clean
 
@@ -38,7 +40,7 @@ test: deps format-check
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-build
-	fuzz/run_targets.sh $(FUZZ_DIR) $(FUZZ_TEST_SECONDS) $(FUZZ_PARALLEL)
+	FUZZ_SEED=$(FUZZ_TEST_SEED) fuzz/run_targets.sh $(FUZZ_DIR) $(FUZZ_TEST_SECONDS) $(FUZZ_PARALLEL)
 
 # The libFuzzer targets: a clang build of their own, apart from the GCC build.
 fuzz-build: deps

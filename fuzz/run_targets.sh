@@ -3,6 +3,8 @@
 # of its seed corpus (the committed seeds stay as they are), and fails on any
 # crash, hang, leak or sanitizer report. Prints the executions per target.
 #   fuzz/run_targets.sh BUILD_DIR SECONDS_PER_TARGET [PARALLEL_TARGETS]
+# FUZZ_SEED fixes libFuzzer's random seed: the same inputs every run, so that a
+# busy machine only runs fewer of them and a result never depends on chance.
 set -uo pipefail
 build=$(cd "$1" && pwd)
 seconds=$2
@@ -13,12 +15,12 @@ run_target() {
   local name=$1
   mkdir -p "$build/work/$name" "$build/artifacts"
   ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$build/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    "$build/$name" ${FUZZ_SEED:+-seed=$FUZZ_SEED} -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
     "$build/work/$name" "$seeds/$name" >"$build/logs/$name.log" 2>&1
 }
 export -f run_target
-export build seconds seeds
+export build seconds seeds FUZZ_SEED
 
 mkdir -p "$build/logs"
 targets=$(cd "$seeds" && ls -d -- */ | tr -d /)
