@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Calculator::EndOfEditing();
   RequireInvariants();
   const std::string written = MemoryText::Write();
-  Require(MemoryText::Read(written), "written memory does not read back");
+  const auto dropped = MemoryText::Read(written);
+  Require(dropped && dropped->empty(), "written memory does not read back whole");
+  Require(written.find("null") == std::string::npos, "written memory holds null");
   Require(MemoryText::Write() == written, "memory changes on a round trip");
   KeyDriver::Press(31); // R/S
   KeyDriver::FireTimers(300);
