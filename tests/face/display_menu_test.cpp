@@ -101,8 +101,7 @@ private:
 TEST_F(DisplayMenu, CopyThenPasteGivesBackXExactlyUnderACommaLocale) {
   CommaLocale german;
   ASSERT_EQ(QLocale().decimalPoint(), ",");
-  const double values[] = {0.1 + 0.2, -1234567.891, 6.02214076e23, -2.5e-300,
-                           1.0 / 3.0, 0.0,          5e-324,        -9.999999999e99};
+  const double values[] = {0.1 + 0.2, -1234567.891, 6.02214076e23, -2.5e-300, 1.0 / 3.0, 0.0, 5e-324, -9.999999999e99};
   for (const double x : values) {
     setStack({x, 2, 3, 4});
     choose("Copy");
