@@ -113,8 +113,12 @@ QString KeptName(const QString& path, KeptFile::Mode mode) {
 // kept form. The first line that is not (no TAB, a second TAB, another line
 // end, damaged bytes) starts a copy in which each line is put in that form.
 ParsedTape ParseFileText(const QByteArray& bytes) {
-  const bool bom = bytes.startsWith(kByteOrderMark);
-  const QByteArrayView text = QByteArrayView(bytes).sliced(bom ? kByteOrderMark.size() : 0);
+  // A mark at the start is never text, however often an editor put it there.
+  qsizetype start = 0;
+  while (QByteArrayView(bytes).sliced(start).startsWith(kByteOrderMark))
+    start += kByteOrderMark.size();
+  const bool bom = start > 0;
+  const QByteArrayView text = QByteArrayView(bytes).sliced(start);
   ParsedTape parsed;
   std::vector<qsizetype> ends;
   QByteArray copy;

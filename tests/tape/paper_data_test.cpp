@@ -61,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "[ X⇄Y ]\t 3.00\r\n[ ÷ ] =\t 4.00\r\n[ ∑+ ]\t 1.00\r\n",
                   {Line("[ X⇄Y ]", " 3.00"), Line("[ ÷ ] =", " 4.00"), Line("[ ∑+ ]", " 1.00")}},
         ParseCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBF[ + ] =\t 15.00\r\n", {Line("[ + ] =", " 15.00")}},
+        ParseCase{"EveryLeadingMarkSkipped",
+                  "\xEF\xBB\xBF\xEF\xBB\xBF"
+                  "a\tb\r\n",
+                  {Line("a", "b")}},
         ParseCase{"InvalidByteInTheSecondLine",
                   "a\tb\r\n\xFF\xFE\t 1.00\r\nc\td\r\n",
                   {Line("a", "b"), Line("\xEF\xBF\xBD\xEF\xBF\xBD", " 1.00"), Line("c", "d")},
