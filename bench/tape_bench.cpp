@@ -1,4 +1,5 @@
-// The cost of printing on a long tape and of opening a panel that reads one.
+// The cost of printing on a long tape, of opening a panel on a saved tape and
+// of quitting with it.
 #include "engine/global_variables.h"
 #include "face/face_fixture.h"
 #include "face/resources.h"
@@ -6,20 +7,89 @@
 #include "tape/tape_container.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 constexpr int kTapeLines = 100000;
+constexpr int kLongTapeLines = 1000000;
 
 void PrepareColours() {
   Resources::SetResourceFolder(BuiltResourceFolder());
   Global_Variables::tapeBackColor = {150, 150, 150};
   Global_Variables::dspColor = {210, 230, 180};
 }
+
+// A value of /proc/self/status in MiB ("VmRSS", "VmHWM").
+double StatusMiB(const QByteArray& name) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly))
+    return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(name + ':'))
+      return line.mid(name.size() + 1).trimmed().split(' ').first().toDouble() / 1024;
+  return 0;
+}
+
+// A saved tape of trace lines as a fast program loop prints them.
+std::unique_ptr<QTemporaryDir> SavedTape(int lines) {
+  auto folder = std::make_unique<QTemporaryDir>();
+  TapeLines tape;
+  for (int i = 0; i < lines; ++i)
+    tape.append({QStringLiteral("[ + ] ="), QStringLiteral(" %1.00").arg(i)});
+  PaperData::Save(folder->path(), tape);
+  return folder;
+}
+
+// Opening the panel on a saved tape and drawing it once, as the start does.
+// Counters: the memory the open tape holds, and the process's peak so far.
+void BM_OpenTape(benchmark::State& state) {
+  PrepareColours();
+  const auto folder = SavedTape(static_cast<int>(state.range(0)));
+  double held = 0;
+  for (auto _ : state) {
+    const double before = StatusMiB("VmRSS");
+    TapeContainer tape;
+    tape.resize(250, 1400);
+    tape.Event_Open(folder->path());
+    tape.show();
+    benchmark::DoNotOptimize(tape.grab().toImage());
+    held = StatusMiB("VmRSS") - before;
+    state.PauseTiming();
+    tape.setMessageBox([](const QString&) {});
+    tape.Event_Close();
+    state.ResumeTiming();
+  }
+  state.counters["held_MiB"] = held;
+  state.counters["peak_MiB"] = StatusMiB("VmHWM");
+}
+
+// Quitting with a long tape: saving it and closing the panel.
+void BM_QuitWithTape(benchmark::State& state) {
+  PrepareColours();
+  const auto folder = SavedTape(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto tape = std::make_unique<TapeContainer>();
+    tape->resize(250, 1400);
+    tape->Event_Open(folder->path());
+    tape->show();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    tape->Event_Close();
+    tape.reset();
+  }
+}
+
+// The long-tape figures run first, so that the peak memory is theirs.
+BENCHMARK(BM_OpenTape)->Arg(kLongTapeLines)->Arg(kTapeLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuitWithTape)->Arg(kLongTapeLines)->Unit(benchmark::kMillisecond);
 
 // 100,000 lines printed one by one on a shown panel, then scrolled into view.
 void BM_Print100000Lines(benchmark::State& state) {
@@ -50,21 +120,5 @@ void BM_PrintOneLineOnTape(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PrintOneLineOnTape)->Arg(0)->Arg(kTapeLines)->Unit(benchmark::kMicrosecond);
-
-// Opening a panel on a saved tape of 100,000 lines and drawing it once.
-void BM_Open100000Lines(benchmark::State& state) {
-  PrepareColours();
-  QTemporaryDir folder;
-  PaperData::Save(folder.path(),
-                  std::vector<TapeLine>(kTapeLines, {QStringLiteral("[ + ] ="), QStringLiteral(" 15.00")}));
-  for (auto _ : state) {
-    TapeContainer tape;
-    tape.resize(250, 1400);
-    tape.Event_Open(folder.path());
-    tape.show();
-    benchmark::DoNotOptimize(tape.grab().toImage());
-  }
-}
-BENCHMARK(BM_Open100000Lines)->Unit(benchmark::kMillisecond);
 
 } // namespace

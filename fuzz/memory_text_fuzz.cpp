@@ -2,9 +2,11 @@
 #include "fuzz_engine.h"
 
 #include "engine/calculator_state.h"
+#include "engine/json_text.h"
 #include "engine/memory_text.h"
 #include "support/key_driver.h"
 
+#include <algorithm>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,7 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Calculator::EndOfEditing();
   RequireInvariants();
   const std::string written = MemoryText::Write();
-  Require(MemoryText::Read(written), "written memory does not read back");
+  const auto dropped = MemoryText::Read(written);
+  Require(dropped && dropped->empty(), "written memory does not read back whole");
+  const auto members = JsonText::Parse(written)->object();
+  Require(std::none_of(members.begin(), members.end(), [](const auto& member) { return member.value.isNull(); }),
+          "written memory holds null");
   Require(MemoryText::Write() == written, "memory changes on a round trip");
   KeyDriver::Press(31); // R/S
   KeyDriver::FireTimers(300);

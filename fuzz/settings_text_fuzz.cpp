@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Calculator::DisplayX();
   RequireInvariants();
   const std::string written = SettingsText::Write();
-  Require(SettingsText::Read(written), "written settings do not read back");
+  const auto dropped = SettingsText::Read(written);
+  Require(dropped && dropped->empty(), "written settings do not read back whole");
   Require(SettingsText::Write() == written, "settings change on a round trip");
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
 #include "face/calc_container.h"
+#include "tape/tape_container.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -46,8 +47,8 @@ App* App::instance() { return theApp; }
 void App::Event_Open() {
   using StateFiles::ReadResult;
   namespace G = Global_Variables;
-  ReadResult settings = ReadResult::Missing;
-  ReadResult memory = ReadResult::Missing;
+  StateFiles::ReadReport settings;
+  StateFiles::ReadReport memory;
   CalcContainer& face = *CalcContainer::getInstance();
   m_opened = true;
 
@@ -67,7 +68,7 @@ void App::Event_Open() {
   Guarded([&] {
     memory = StateFiles::ReadMemory(m_folder);
     // A first start in algebraic mode: the program memory belongs to that mode.
-    if (memory != ReadResult::Applied)
+    if (memory.result != ReadResult::Applied)
       Calculator::PrgLst[0] = Calculator::ModeMarker();
   });
   Guarded([&] { face.UpdHelpTagKeyEq(); });
@@ -87,7 +88,7 @@ void App::Event_Open() {
   });
   G::bPrint = Settings_Vars::bTrace && G::bWinTape;
 
-  const QString notice = StateFiles::DamagedNotice(settings == ReadResult::Damaged, memory == ReadResult::Damaged);
+  const QString notice = StateFiles::StartNotice(settings, memory, TapeContainer::getInstance()->loadNotice());
   if (!notice.isEmpty())
     AppMessages::Show(AppMessages::Kind::Warning, notice);
 }

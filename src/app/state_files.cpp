@@ -1,24 +1,29 @@
 #include "app/state_files.h"
 
 #include "app/app_messages.h"
-#include "engine/json_text.h"
 #include "engine/memory_text.h"
 #include "engine/settings_text.h"
+#include "memfile/kept_file.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
-#include <cmath>
 #include <optional>
-#include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace StateFiles {
 namespace {
 
 constexpr qint64 kMaxFileSize = 16 * 1024 * 1024; // far beyond any file the program writes
+// A notice names this many dropped members at most; a file of nothing but
+// wrong members must not give a box taller than the screen.
+constexpr qsizetype kMostNamedMembers = 12;
+
+using Reader = std::optional<std::vector<std::string>> (*)(const std::string&);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> readAll(const QString& path) {
@@ -31,57 +36,24 @@ std::optional<std::string> readAll(const QString& path) {
   return bytes.toStdString();
 }
 
-// Keeps a damaged file out of the way of the next save instead of losing it.
-void setAside(const QString& path) {
-  const QString bad = path + QStringLiteral(".bad");
-  QFile::remove(bad);
-  if (!QFile::rename(path, bad) && QFile::copy(path, bad))
-    QFile::remove(path);
+QString keptName(const QString& path, KeptFile::Mode mode) {
+  return QFileInfo(KeptFile::SetAside(path, mode)).fileName();
 }
 
-bool isWholeNumber(const JsonText::Value& v) {
-  constexpr double kLimit = 9.0e15; // exact in a double, far inside the 64-bit range
-  return v.isNumber() && std::isfinite(v.toDouble()) && std::abs(v.toDouble()) <= kLimit;
-}
-
-bool isFiniteNumber(const JsonText::Value& v) { return v.isNumber() && std::isfinite(v.toDouble()); }
-
-// A member of Memory.txt that names a known value must hold that value's JSON
-// type; members the reader ignores are not looked at.
-bool memberTypeFits(const std::string& name, const JsonText::Value& v) {
-  static const std::set<std::string> numbers{"Stk-LX", "Stk-X", "Stk-Y",  "Stk-Z",   "Stk-T",
-                                             "Fin-N",  "Fin-I", "Fin-PV", "Fin-PMT", "Fin-FV"};
-  const std::string section = name.substr(0, name.find('-'));
-  if (numbers.count(name) || section == "REG")
-    return isFiniteNumber(v);
-  if (name == "Fin-BEG" || name == "Fin-ODD")
-    return v.isBool();
-  if (name == "Fin-GRP" || section == "Nj")
-    return isWholeNumber(v);
-  if (section == "PRG")
-    return v.isString();
-  return true;
-}
-
-bool memoryTextFits(const std::string& text) {
-  const auto document = JsonText::Parse(text);
-  if (!document || !document->isObject())
-    return false;
-  for (const auto& member : document->object())
-    if (!memberTypeFits(member.name, member.value))
-      return false;
-  return true;
-}
-
-template <class Apply> ReadResult readFile(const QString& folder, const QString& name, Apply apply) {
+ReadReport readFile(const QString& folder, const QString& name, Reader read) {
   const QString path = QDir(folder).filePath(name);
-  if (folder.isEmpty() || !QFile::exists(path))
-    return ReadResult::Missing;
+  if (folder.isEmpty() || !QFileInfo::exists(path))
+    return {};
   const auto text = readAll(path);
-  if (text && apply(*text))
-    return ReadResult::Applied;
-  setAside(path);
-  return ReadResult::Damaged;
+  const auto dropped = text ? read(*text) : std::nullopt;
+  if (!dropped)
+    return {ReadResult::Damaged, {}, keptName(path, KeptFile::Mode::Move)};
+  ReadReport report{ReadResult::Applied, {}, {}};
+  for (const std::string& member : *dropped)
+    report.dropped << QString::fromStdString(member);
+  if (!report.dropped.isEmpty())
+    report.keptAs = keptName(path, KeptFile::Mode::Copy);
+  return report;
 }
 
 void writeFile(const QString& folder, const QString& name, const std::string& text, const QString& failure) {
@@ -94,16 +66,38 @@ void writeFile(const QString& folder, const QString& name, const std::string& te
     AppMessages::Show(AppMessages::Kind::Warning, failure);
 }
 
+QString memberList(const QStringList& names) {
+  QStringList shown = names.mid(0, kMostNamedMembers);
+  for (QString& name : shown)
+    name = u'"' + name + u'"';
+  QString list = shown.join(QStringLiteral(", "));
+  if (names.size() > kMostNamedMembers)
+    list += QStringLiteral(" and %1 more").arg(names.size() - kMostNamedMembers);
+  return list;
+}
+
+QString keptSentence(const QString& keptAs) {
+  return keptAs.isEmpty() ? QStringLiteral(" It could not be kept aside.")
+                          : QStringLiteral(" The file was kept as '%1'.").arg(keptAs);
+}
+
+// One paragraph about a state file; empty when it was read whole.
+QString fileParagraph(const QString& name, const ReadReport& report, const QString& startsWith) {
+  if (report.result == ReadResult::Damaged)
+    return QStringLiteral("'%1' could not be read: the calculator starts with %2.").arg(name, startsWith) +
+           keptSentence(report.keptAs);
+  if (report.dropped.isEmpty())
+    return {};
+  return QStringLiteral("'%1' held values of the wrong kind, which keep their factory values: %2.")
+             .arg(name, memberList(report.dropped)) +
+         keptSentence(report.keptAs);
+}
+
 } // namespace
 
-ReadResult ReadSettings(const QString& folder) {
-  return readFile(folder, kSettings, [](const std::string& text) { return SettingsText::Read(text); });
-}
+ReadReport ReadSettings(const QString& folder) { return readFile(folder, kSettings, &SettingsText::Read); }
 
-ReadResult ReadMemory(const QString& folder) {
-  return readFile(folder, kMemory,
-                  [](const std::string& text) { return memoryTextFits(text) && MemoryText::Read(text); });
-}
+ReadReport ReadMemory(const QString& folder) { return readFile(folder, kMemory, &MemoryText::Read); }
 
 void SaveAll(const QString& folder) {
   // Each text is built under its own guard too, so one failure never costs the other file.
@@ -118,16 +112,11 @@ void SaveAll(const QString& folder) {
   }
 }
 
-QString DamagedNotice(bool settingsDamaged, bool memoryDamaged) {
-  QString notice;
-  if (settingsDamaged)
-    notice += QStringLiteral("'Settings.txt' could not be read: the calculator starts with its factory settings. "
-                             "The file was kept as 'Settings.txt.bad'.");
-  if (memoryDamaged)
-    notice += QStringLiteral("%1'Memory.txt' could not be read: the calculator starts with a cleared memory. "
-                             "The file was kept as 'Memory.txt.bad'.")
-                  .arg(notice.isEmpty() ? QString() : QStringLiteral("\n\n"));
-  return notice;
+QString StartNotice(const ReadReport& settings, const ReadReport& memory, const QString& tapeNotice) {
+  QStringList paragraphs{fileParagraph(kSettings, settings, QStringLiteral("its factory settings")),
+                         fileParagraph(kMemory, memory, QStringLiteral("a cleared memory")), tapeNotice};
+  paragraphs.removeAll(QString());
+  return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 } // namespace StateFiles

@@ -1,12 +1,125 @@
 #include "engine/clipboard_number.h"
 
-#include "engine/decimal_text.h"
+#include "engine/math_functions.h"
+#include "engine/settings_vars.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
 namespace ClipboardNumber {
+namespace {
+
+constexpr std::size_t kGroupSize = 3;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+bool Take(std::string_view& text, std::string_view word) {
+  if (word.empty() || !text.starts_with(word))
+    return false;
+  text.remove_prefix(word.size());
+  return true;
+}
+
+std::string TakeDigits(std::string_view& text) {
+  std::size_t n = 0;
+  while (n < text.size() && IsDigit(text[n]))
+    ++n;
+  std::string digits(text.substr(0, n));
+  text.remove_prefix(n);
+  return digits;
+}
+
+// The integer digits, with groups of three after the first group of one to
+// three when the form groups and the text does; a group of another size is no number.
+std::optional<std::string> TakeInteger(std::string_view& text, const std::string& group) {
+  std::string digits = TakeDigits(text);
+  if (group.empty() || !text.starts_with(group))
+    return digits;
+  if (digits.empty() || digits.size() > kGroupSize)
+    return std::nullopt;
+  while (Take(text, group)) {
+    const std::string next = TakeDigits(text);
+    if (next.size() != kGroupSize)
+      return std::nullopt;
+    digits += next;
+  }
+  return digits;
+}
+
+// The text rewritten in the plain form, or nothing when it is not a number in this form.
+std::optional<std::string> PlainText(std::string_view text, const Separators& form) {
+  std::string plain;
+  if (Take(text, "-"))
+    plain = "-";
+  else
+    Take(text, "+");
+  const auto integer = TakeInteger(text, form.group);
+  if (!integer)
+    return std::nullopt;
+  std::string fraction;
+  if (Take(text, form.decimal))
+    fraction = TakeDigits(text);
+  if (integer->empty() && fraction.empty())
+    return std::nullopt;
+  plain += (integer->empty() ? "0" : *integer) + "." + fraction + "0";
+  if (!text.empty() && (text.front() == 'E' || text.front() == 'e')) {
+    text.remove_prefix(1);
+    plain += 'e';
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+      plain += text.front();
+      text.remove_prefix(1);
+    }
+    const std::string exponent = TakeDigits(text);
+    if (exponent.empty())
+      return std::nullopt;
+    plain += exponent;
+  }
+  if (!text.empty())
+    return std::nullopt;
+  return plain;
+}
+
+// Whether a plain text too far from 1 for a double is tiny rather than huge:
+// the decimal place of its first significant digit, plus its exponent, is negative.
+bool IsTiny(std::string_view plain) {
+  const std::size_t e = plain.find('e');
+  const std::string_view mantissa = plain.substr(0, e);
+  const std::size_t point = mantissa.find('.');
+  const std::size_t first = mantissa.find_first_of("123456789");
+  const long long place =
+      first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+  if (e == std::string_view::npos)
+    return place < 0;
+  std::string_view exponent = plain.substr(e + 1);
+  const bool negative = exponent.starts_with('-');
+  if (exponent.starts_with('+') || negative)
+    exponent.remove_prefix(1);
+  long long power = 0;
+  if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), power).ec != std::errc())
+    return negative; // an exponent beyond any count of digits decides alone
+  return place + (negative ? -power : power) < 0;
+}
+
+// A text beyond the doubles reads as the overflow value or a signed zero.
+double ReadPlain(const std::string& plain) {
+  double value = 0;
+  const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (result.ec == std::errc::result_out_of_range)
+    value = std::copysign(IsTiny(plain) ? 0.0 : HUGE_VAL, plain.front() == '-' ? -1.0 : 1.0);
+  return Global_Methods::clampOverflow(value);
+}
+
+} // namespace
 
 std::string Text(double x) {
   std::array<char, 32> buffer{};
@@ -14,17 +127,13 @@ std::string Text(double x) {
   return std::string(buffer.data(), result.ptr);
 }
 
-std::optional<double> Value(std::string_view text) {
-  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && isBlank(text.front()))
-    text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back()))
-    text.remove_suffix(1);
-  double value = 0;
-  // "inf" and "nan" read as numbers but are no value X can take.
-  if (!DecimalText::Parse(std::string(text), value) || !std::isfinite(value))
-    return std::nullopt;
-  return value;
+std::optional<double> Value(std::string_view text, const Separators& systemLocale) {
+  text = Trimmed(text);
+  const Separators forms[] = {{".", ""}, {Settings_Vars::decSep, Settings_Vars::thSep}, systemLocale};
+  for (const Separators& form : forms)
+    if (const auto plain = PlainText(text, form))
+      return ReadPlain(*plain);
+  return std::nullopt;
 }
 
 } // namespace ClipboardNumber

@@ -1,5 +1,7 @@
 #include "engine/json_text.h"
 
+#include "engine/math_functions.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -279,10 +281,10 @@ void writeString(std::string& out, const std::string& s) {
 }
 
 void writeNumber(std::string& out, double d) {
-  if (!std::isfinite(d)) {
-    out += "null"; // JSON has no infinities; nothing stores one
-    return;
-  }
+  // JSON has no infinities and no NaN: the files hold only values a key can make.
+  if (std::isnan(d))
+    d = 0;
+  d = Global_Methods::clampOverflow(d);
   std::array<char, 64> buf;
   // Negative zero keeps its sign: "-0" reads back as -0.0.
   const bool whole = d == std::trunc(d) && std::fabs(d) < 1e15 && !(d == 0 && std::signbit(d));
@@ -355,7 +357,12 @@ const Value* Value::find(std::string_view name) const {
   return nullptr;
 }
 
-std::optional<Value> Parse(std::string_view text) { return Parser(text).document(); }
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+}
+
+std::optional<Value> Parse(std::string_view text) { return Parser(WithoutByteOrderMark(text)).document(); }
 
 std::string Write(const Value& value) {
   std::string out;

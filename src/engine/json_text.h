@@ -60,12 +60,19 @@ struct Member {
   Value value;
 };
 
-// Parses one JSON value (surrounding white space allowed); nothing on any
-// syntax error, bad escape, invalid UTF-16 surrogate or nesting deeper than 64.
+// The text after a leading UTF-8 byte-order mark, which editors on some
+// systems put at the start of a file.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
+// Parses one JSON value (surrounding white space and a leading UTF-8
+// byte-order mark allowed); nothing on any syntax error, bad escape, invalid
+// UTF-16 surrogate or nesting deeper than 64.
 std::optional<Value> Parse(std::string_view text);
 
 // Compact text: no white space between tokens, members in their order, doubles
 // in their shortest form that reads back exactly, whole numbers without a point.
+// A number is written as a key could make it: an infinity as the overflow
+// value +-9.999999999E+99, NaN as 0; the text never holds null for a number.
 std::string Write(const Value& value);
 
 } // namespace JsonText

@@ -5,6 +5,7 @@
 #include "engine/error_report.h"
 #include "engine/json_text.h"
 #include "engine/key_table.h"
+#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -67,22 +67,20 @@ void commit(const Image& m) {
 }
 
 // Typed reads that refuse rather than convert: a file that says something
-// other than what the writer writes is not trusted at all.
-std::optional<double> finiteNumber(const Value& v) {
+// other than what the writer writes is not trusted at all. Sizes are another
+// matter: a file may hold any number, and one no key can make is stored as
+// the nearest that a key can.
+std::optional<double> storedNumber(const Value& v) {
   if (!v.isNumber())
     return std::nullopt;
-  const double d = v.toDouble();
-  // The JSON reader saturates a literal beyond the double range to +-max.
-  if (!std::isfinite(d) || std::fabs(d) == std::numeric_limits<double>::max())
-    return std::nullopt;
-  return d;
+  return Global_Methods::clampOverflow(v.toDouble());
 }
 
 std::optional<std::int64_t> wholeNumber(const Value& v, double low, double high) {
-  const auto d = finiteNumber(v);
-  if (!d || *d != std::trunc(*d) || *d < low || *d > high)
+  const double d = v.toDouble();
+  if (!v.isNumber() || d != std::trunc(d) || d < low || d > high)
     return std::nullopt;
-  return static_cast<std::int64_t>(*d);
+  return static_cast<std::int64_t>(d);
 }
 
 bool isOneOf(const std::string& text, std::initializer_list<std::string_view> allowed) {
@@ -113,7 +111,7 @@ struct Field {
 Field number(const char* key, std::function<double&(Image&)> at) {
   return {key, [at](Image& m) { return Value(at(m)); },
           [at](Image& m, const Value& v) {
-            const auto d = finiteNumber(v);
+            const auto d = storedNumber(v);
             if (d)
               at(m) = *d;
             return d.has_value();
@@ -236,7 +234,7 @@ bool readRegisters(const Value& section, Image& m) {
   for (const auto& [name, value] : section.object()) {
     if (const auto i = numberedIndex(name, "R", 2); i && !regSeen[*i]) {
       regSeen[*i] = true;
-      const auto d = finiteNumber(value);
+      const auto d = storedNumber(value);
       if (!d)
         return false;
       m.regs[*i] = *d;
@@ -332,6 +330,7 @@ std::string MemoryFileText(const MemorySections& sections) {
 void ShowFileError(const std::string& detail) { refuse(kFileErrorTitle, detail); }
 
 bool ApplyMemoryFile(std::string_view text) {
+  text = JsonText::WithoutByteOrderMark(text);
   if (isBlank(text))
     return false;
   const auto file = text.size() <= kMaxMemoryFileSize ? JsonText::Parse(text) : std::nullopt;

@@ -4,10 +4,12 @@
 #include "engine/decimal_text.h"
 #include "engine/json_text.h"
 #include "engine/key_table.h"
+#include "engine/math_functions.h"
 #include "finance/tvm_registers.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace MemoryText {
@@ -16,43 +18,92 @@ namespace {
 using namespace Calculator;
 
 constexpr long long kMostRepeats = 99;
+// Whole numbers are exact far beyond any group size the engine keeps.
+constexpr double kWholeLimit = 1e15;
 constexpr std::array<std::string_view, 5> kStackItems{"LX", "X", "Y", "Z", "T"};
 
-void readFinancial(const std::string& item, const JsonText::Value& value) {
+// Each reader takes a value into its target and says whether it could: a
+// value of another JSON type, or a fraction where a count belongs, is refused
+// and the target keeps what it held.
+bool readNumber(double& target, const JsonText::Value& value) {
+  if (!value.isNumber())
+    return false;
+  target = Global_Methods::clampOverflow(value.toDouble());
+  return true;
+}
+
+bool readFlag(bool& target, const JsonText::Value& value) {
+  if (!value.isBool())
+    return false;
+  target = value.toBool();
+  return true;
+}
+
+std::optional<double> wholeNumber(const JsonText::Value& value) {
+  if (!value.isNumber() || value.toDouble() != std::trunc(value.toDouble()))
+    return std::nullopt;
+  return value.toDouble();
+}
+
+bool readGroup(std::int64_t& target, const JsonText::Value& value) {
+  const auto group = wholeNumber(value);
+  if (!group || std::fabs(*group) > kWholeLimit)
+    return false;
+  target = static_cast<std::int64_t>(*group);
+  return true;
+}
+
+// The Nj key makes counts of 1 to 99; a larger one would stall NPV and IRR.
+bool readCount(std::int64_t& target, const JsonText::Value& value) {
+  const auto count = wholeNumber(value);
+  if (!count)
+    return false;
+  target = static_cast<std::int64_t>(std::clamp<double>(*count, 1, kMostRepeats));
+  return true;
+}
+
+bool readLine(std::string& target, const JsonText::Value& value) {
+  if (!value.isString())
+    return false;
+  target = value.toString();
+  return true;
+}
+
+bool readFinancial(const std::string& item, const JsonText::Value& value) {
   TvmBrain& fin = *FinData;
   const auto reg =
       std::find_if(kTvmRegisters.begin(), kTvmRegisters.end(), [&](const TvmRegister& r) { return r.name == item; });
   if (reg != kTvmRegisters.end())
-    fin.*reg->field = value.toDouble(fin.*reg->field);
-  else if (item == "BEG")
-    fin.Begin = value.toBool(fin.Begin);
-  else if (item == "ODD")
-    fin.Odd = value.toBool(fin.Odd);
-  else if (item == "GRP")
-    fin.Group = value.toInt(fin.Group);
+    return readNumber(fin.*reg->field, value);
+  if (item == "BEG")
+    return readFlag(fin.Begin, value);
+  if (item == "ODD")
+    return readFlag(fin.Odd, value);
+  if (item == "GRP")
+    return readGroup(fin.Group, value);
+  return true; // a member the file may hold and nothing reads
 }
 
-void readMember(const std::string& name, const JsonText::Value& value) {
+// False when the member names a value and cannot give it.
+bool readMember(const std::string& name, const JsonText::Value& value) {
   const auto dash = name.find('-');
   const std::string section = name.substr(0, dash);
   const std::string item = dash == std::string::npos ? "" : name.substr(dash + 1, name.find('-', dash + 1) - dash - 1);
   const std::int64_t k = FieldValue(item);
+  const auto index = static_cast<std::size_t>(k);
   if (section == "Stk") {
     const auto it = std::find(kStackItems.begin(), kStackItems.end(), item);
-    if (it != kStackItems.end()) {
-      auto& level = Stk[static_cast<std::size_t>(it - kStackItems.begin())];
-      level = value.toDouble(level);
-    }
-  } else if (section == "Fin") {
-    readFinancial(item, value);
-  } else if (section == "REG" && k >= 0 && k <= 99) {
-    StoReg[static_cast<std::size_t>(k)] = value.toDouble(StoReg[static_cast<std::size_t>(k)]);
-  } else if (section == "Nj" && k >= 0 && k <= 99) {
-    // The Nj key accepts counts up to 99; a larger one would stall NPV and IRR.
-    Nj[static_cast<std::size_t>(k)] = std::clamp<long long>(value.toInt(1), 1, kMostRepeats);
-  } else if (section == "PRG" && k >= 0 && k <= 999) {
-    PrgLst[static_cast<std::size_t>(k)] = value.toString();
+    return it == kStackItems.end() || readNumber(Stk[static_cast<std::size_t>(it - kStackItems.begin())], value);
   }
+  if (section == "Fin")
+    return readFinancial(item, value);
+  if (section == "REG" && k >= 0 && k <= 99)
+    return readNumber(StoReg[index], value);
+  if (section == "Nj" && k >= 0 && k <= 99)
+    return readCount(Nj[index], value);
+  if (section == "PRG" && k >= 0 && k <= 999)
+    return readLine(PrgLst[index], value);
+  return true;
 }
 
 } // namespace
@@ -76,13 +127,15 @@ std::string Write() {
   return JsonText::Write(members);
 }
 
-bool Read(const std::string& text) {
+std::optional<std::vector<std::string>> Read(const std::string& text) {
   const auto document = JsonText::Parse(text);
   if (!document || !document->isObject())
-    return false;
+    return std::nullopt;
+  std::vector<std::string> dropped;
   for (const auto& member : document->object())
-    readMember(member.name, member.value);
-  return true;
+    if (!readMember(member.name, member.value))
+      dropped.push_back(member.name);
+  return dropped;
 }
 
 } // namespace MemoryText

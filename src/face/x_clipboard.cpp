@@ -8,12 +8,17 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 
 namespace XClipboard {
 
 QString Text(double x) { return QString::fromStdString(ClipboardNumber::Text(x)); }
 
-std::optional<double> Value(const QString& text) { return ClipboardNumber::Value(text.toStdString()); }
+std::optional<double> Value(const QString& text) {
+  const QLocale system; // the system's locale, unless the program chose another
+  return ClipboardNumber::Value(text.toStdString(),
+                                {system.decimalPoint().toStdString(), system.groupSeparator().toStdString()});
+}
 
 void CopyX() { QGuiApplication::clipboard()->setText(Text(Calculator::Stk[1])); }
 

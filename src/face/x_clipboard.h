@@ -4,15 +4,17 @@
 
 #include <optional>
 
-// The X register on the clipboard, shared by the display's menu and the Edit
-// menu. The text is the same on every machine: a point as decimal separator,
-// no grouping, and as many digits as it takes to read back the same double.
+// Numbers on the clipboard, shared by the display's menu, the Edit menu and
+// the memory panel. Copy writes the same text on every machine: a point as
+// decimal separator, no grouping, and as many digits as it takes to read back
+// the same double.
 namespace XClipboard {
 
 // x as clipboard text: "1234.5", "-0.1", "1e+21".
 QString Text(double x);
-// The number a clipboard text holds: the whole text, spaces around it
-// trimmed, must be a finite number written as Text writes it.
+// The number a clipboard text holds, blanks around it ignored: in the plain
+// form Text writes, else as the calculator shows numbers under its separator
+// setting, else as the system's locale writes them (ClipboardNumber::Value).
 std::optional<double> Value(const QString& text);
 
 // Copy: X goes to the clipboard.

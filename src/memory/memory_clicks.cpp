@@ -1,11 +1,11 @@
 // The memory panel's cell clicks: the marked-row rule, the context menus and
 // the commands they run.
 #include "engine/calculator_state.h"
-#include "engine/clipboard_number.h"
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
 #include "engine/program_entry.h"
 #include "engine/services.h"
+#include "face/x_clipboard.h"
 #include "memory/memory_commands.h"
 #include "memory/memory_container.h"
 #include "memory/memory_rows.h"
@@ -102,9 +102,9 @@ QString MemoryContainer::chooseEntry(const MemoryMenuEntries& offered, const QPo
 bool MemoryContainer::runValueCommand(QStringView prefix, double& value, bool& refused) {
   QClipboard& clipboard = *QGuiApplication::clipboard();
   if (prefix == u"Co") {
-    clipboard.setText(QString::fromStdString(ClipboardNumber::Text(value)));
+    clipboard.setText(XClipboard::Text(value));
   } else if (prefix == u"Pa") {
-    const auto pasted = ClipboardNumber::Value(clipboard.text().toStdString());
+    const auto pasted = XClipboard::Value(clipboard.text());
     refused = !pasted;
     if (pasted)
       value = *pasted;

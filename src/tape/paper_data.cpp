@@ -1,109 +1,192 @@
 #include "tape/paper_data.h"
 
+#include "memfile/kept_file.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
+
+#include <optional>
 
 namespace PaperData {
 
 namespace {
 
-// A text as one field of a file line.
-QString FieldText(QString text) {
-  for (QChar& c : text)
-    if (c == u'\t' || c == u'\r' || c == u'\n')
-      c = u' ';
-  return text;
+// Far beyond the tape of hours of tracing; a larger file is not read.
+constexpr qint64 kMaxFileSize = qint64{256} * 1024 * 1024;
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The length of the UTF-8 sequence starting at text[i] (a byte of 0x80 or
+// more), or 0 when it is not a whole, shortest, non-surrogate sequence.
+qsizetype SequenceLength(QByteArrayView text, qsizetype i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  const qsizetype length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                           : lead >= 0xE0 && lead <= 0xEF ? 3
+                           : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                          : 0;
+  if (length == 0 || i + length > text.size())
+    return 0;
+  for (qsizetype k = 1; k < length; ++k)
+    if (!IsContinuation(text[i + k]))
+      return 0;
+  const auto second = static_cast<unsigned char>(text[i + 1]);
+  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+      (lead == 0xF4 && second > 0x8F))
+    return 0;
+  return length;
 }
 
-QString JoinLine(const TapeLine& line) { return line.keystroke + u'\t' + line.display; }
+// One line of the file: where it ends, its first two TABs and whether all its bytes are text.
+struct LineScan {
+  qsizetype end = 0;
+  qsizetype firstTab = -1;
+  qsizetype secondTab = -1;
+  bool clean = true;
+};
 
-TapeLine SplitLine(QStringView text) {
-  const qsizetype firstTab = text.indexOf(u'\t');
-  if (firstTab < 0)
-    return {text.toString(), {}};
-  const QStringView rest = text.sliced(firstTab + 1);
-  const qsizetype secondTab = rest.indexOf(u'\t');
-  return {text.first(firstTab).toString(), (secondTab < 0 ? rest : rest.first(secondTab)).toString()};
+LineScan ScanLine(QByteArrayView text, qsizetype pos) {
+  LineScan line;
+  qsizetype i = pos;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n')
+      break;
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      const qsizetype length = SequenceLength(text, i);
+      line.clean = line.clean && length > 0;
+      i += length > 0 ? length : 1;
+      continue;
+    }
+    if (c == '\t' && line.firstTab < 0)
+      line.firstTab = i;
+    else if (c == '\t' && line.secondTab < 0)
+      line.secondTab = i;
+    else if (c == '\0')
+      line.clean = false;
+    ++i;
+  }
+  line.end = i;
+  return line;
+}
+
+// A field as text: a damaged byte or a NUL becomes U+FFFD.
+QByteArray CleanField(QByteArrayView bytes) {
+  QString text = QString::fromUtf8(bytes);
+  text.replace(QChar(0), QChar::ReplacementCharacter);
+  return text.toUtf8();
+}
+
+void AppendLine(QByteArray& out, QByteArrayView text, qsizetype pos, const LineScan& line) {
+  const qsizetype keyEnd = line.firstTab < 0 ? line.end : line.firstTab;
+  const qsizetype displayEnd = line.firstTab < 0 ? line.end : line.secondTab < 0 ? line.end : line.secondTab;
+  const QByteArrayView keystroke = text.sliced(pos, keyEnd - pos);
+  const QByteArrayView display =
+      line.firstTab < 0 ? QByteArrayView() : text.sliced(keyEnd + 1, displayEnd - keyEnd - 1);
+  out.append(line.clean ? keystroke.toByteArray() : CleanField(keystroke));
+  out.append('\t');
+  out.append(line.clean ? display.toByteArray() : CleanField(display));
+  out.append("\r\n");
 }
 
 QString FilePath(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(kFileName)); }
 
-// Moves a damaged file out of the way so that the next save cannot destroy it.
-bool MoveAside(const QString& path) {
-  const QString aside = path + QString::fromLatin1(kDamagedSuffix);
-  QFile::remove(aside);
-  return QFile::rename(path, aside);
+std::optional<QByteArray> ReadWhole(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+    return std::nullopt;
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    return std::nullopt;
+  return bytes;
+}
+
+QString KeptName(const QString& path, KeptFile::Mode mode) {
+  return QFileInfo(KeptFile::SetAside(path, mode)).fileName();
 }
 
 } // namespace
 
-QByteArray FileText(const std::vector<TapeLine>& lines) {
-  QByteArray bytes;
-  for (const TapeLine& line : lines) {
-    bytes += FieldText(line.keystroke).toUtf8();
-    bytes += '\t';
-    bytes += FieldText(line.display).toUtf8();
-    bytes += "\r\n";
-  }
-  return bytes;
-}
-
-std::optional<std::vector<TapeLine>> ParseFileText(const QByteArray& bytes) {
-  if (bytes.contains('\0'))
-    return std::nullopt;
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  const QString text = decoder.decode(bytes);
-  if (decoder.hasError())
-    return std::nullopt;
-
-  std::vector<TapeLine> lines;
+// The program's own file is read without a copy: its lines are already in the
+// kept form. The first line that is not (no TAB, a second TAB, another line
+// end, damaged bytes) starts a copy in which each line is put in that form.
+ParsedTape ParseFileText(const QByteArray& bytes) {
+  // A mark at the start is never text, however often an editor put it there.
   qsizetype start = 0;
-  const qsizetype size = text.size();
-  while (start < size) {
-    qsizetype end = start;
-    while (end < size && text[end] != u'\r' && text[end] != u'\n')
-      ++end;
-    lines.push_back(SplitLine(QStringView(text).sliced(start, end - start)));
-    if (end + 1 < size && text[end] == u'\r' && text[end + 1] == u'\n')
-      ++end;
-    start = end + 1; // a line end after the last line adds no line
+  while (QByteArrayView(bytes).sliced(start).startsWith(kByteOrderMark))
+    start += kByteOrderMark.size();
+  const bool bom = start > 0;
+  const QByteArrayView text = QByteArrayView(bytes).sliced(start);
+  ParsedTape parsed;
+  std::vector<qsizetype> ends;
+  QByteArray copy;
+  bool copying = bom;
+  qsizetype pos = 0;
+  while (pos < text.size()) {
+    const LineScan line = ScanLine(text, pos);
+    const bool crlf = line.end + 1 < text.size() && text[line.end] == '\r' && text[line.end + 1] == '\n';
+    const qsizetype next = line.end + (crlf ? 2 : 1);
+    const bool kept = crlf && line.clean && line.firstTab >= 0 && line.secondTab < 0;
+    parsed.damagedBytes = parsed.damagedBytes || !line.clean;
+    if (!kept && !copying) {
+      copying = true;
+      copy.reserve(text.size() + text.size() / 8);
+      copy.append(text.first(pos));
+    }
+    if (!copying)
+      ends.push_back(next);
+    else if (kept)
+      copy.append(text.sliced(pos, next - pos));
+    else
+      AppendLine(copy, text, pos, line);
+    if (copying)
+      ends.push_back(copy.size());
+    pos = next; // a line end after the last line adds no line
   }
-  return lines;
-}
-
-QString ClipboardText(const std::vector<TapeLine>& lines) {
-  QString text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0)
-      text += u'\r';
-    text += JoinLine(lines[i]);
-  }
-  return text;
+  parsed.lines = TapeLines::FromText(copying ? std::move(copy) : bytes, std::move(ends));
+  return parsed;
 }
 
 LoadResult Load(const QString& folder) {
-  QFile file(FilePath(folder));
-  if (!file.exists())
+  const QString path = FilePath(folder);
+  if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
     return {};
-  std::optional<std::vector<TapeLine>> lines;
-  if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray bytes = file.readAll();
-    if (file.error() == QFileDevice::NoError)
-      lines = ParseFileText(bytes);
-    file.close();
+  LoadResult result;
+  const std::optional<QByteArray> bytes = ReadWhole(path);
+  if (bytes) {
+    ParsedTape parsed = ParseFileText(*bytes);
+    result.lines = std::move(parsed.lines);
+    result.damagedBytes = parsed.damagedBytes;
   }
-  if (lines)
-    return {std::move(*lines), true};
-  return {{}, MoveAside(file.fileName())};
+  result.unreadable = !bytes;
+  if (result.unreadable || result.damagedBytes) {
+    result.keptAs = KeptName(path, result.unreadable ? KeptFile::Mode::Move : KeptFile::Mode::Copy);
+    result.fileSafeToReplace = !result.keptAs.isEmpty();
+  }
+  return result;
 }
 
-bool Save(const QString& folder, const std::vector<TapeLine>& lines) {
+QString Notice(const LoadResult& loaded) {
+  QString notice;
+  if (loaded.unreadable)
+    notice = QStringLiteral("'%1' could not be read: the tape starts empty.").arg(QString::fromLatin1(kFileName));
+  else if (loaded.damagedBytes)
+    notice = QStringLiteral("'%1' held bytes that are no text: the tape shows each as '%2'.")
+                 .arg(QString::fromLatin1(kFileName), QString(QChar::ReplacementCharacter));
+  else
+    return {};
+  if (loaded.keptAs.isEmpty())
+    return notice + QStringLiteral(" The file could not be kept aside, so the tape will not be saved over it.");
+  return notice + QStringLiteral(" The file as it was is kept as '%1'.").arg(loaded.keptAs);
+}
+
+bool Save(const QString& folder, const TapeLines& lines) {
   QSaveFile file(FilePath(folder));
   if (!file.open(QIODevice::WriteOnly))
     return false;
-  const QByteArray bytes = FileText(lines);
+  const QByteArray& bytes = lines.fileText();
   if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
     return false;

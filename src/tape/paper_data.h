@@ -1,52 +1,48 @@
 #pragma once
 
+#include "tape/tape_lines.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
-#include <vector>
-
-// One printed event: the keystroke text and the display text.
-struct TapeLine {
-  QString keystroke;
-  QString display;
-  friend bool operator==(const TapeLine&, const TapeLine&) = default;
-};
 
 // PaperData.txt and the clipboard text of the tape. The file holds one line
 // per tape line: keystroke text, TAB, display text, CR LF; UTF-8 without BOM.
 namespace PaperData {
 
 inline constexpr const char* kFileName = "PaperData.txt";
-inline constexpr const char* kDamagedSuffix = ".bad";
 
-// The file's bytes for a tape. A TAB, CR or LF inside a text is written as a
-// blank, so every line reads back as it was written.
-QByteArray FileText(const std::vector<TapeLine>& lines);
+struct ParsedTape {
+  TapeLines lines;
+  bool damagedBytes = false; // bytes that are not UTF-8 text, or NULs, each read as U+FFFD
+};
 
-// The tape in a file's bytes: a line ends at CR LF, LF or CR; the keystroke
-// text runs to the first TAB, the display text to the second; the rest of a
-// line is dropped. Nothing when the bytes are not text (bad UTF-8, a NUL).
-std::optional<std::vector<TapeLine>> ParseFileText(const QByteArray& bytes);
-
-// The tape on the clipboard: keystroke TAB display per line, lines separated
-// by a CR and no line end after the last.
-QString ClipboardText(const std::vector<TapeLine>& lines);
+// The tape in a file's bytes: a leading byte-order mark is skipped; a line
+// ends at CR LF, LF or CR, and a line end after the last line adds no line;
+// the keystroke text runs to the first TAB, the display text to the second;
+// the rest of a line is dropped. Every line is read, whatever its bytes.
+ParsedTape ParseFileText(const QByteArray& bytes);
 
 struct LoadResult {
-  std::vector<TapeLine> lines;
-  // False when a damaged file could not be moved aside: it is still in place
-  // and must not be overwritten.
+  TapeLines lines;
+  bool damagedBytes = false; // the tape was read, with U+FFFD for bytes that are no text
+  bool unreadable = false;   // the file could not be read at all: the tape starts empty
+  QString keptAs;            // the name the file was kept under, when it was
+  // False when a file that needed keeping could not be kept: it is still in
+  // place and must not be overwritten.
   bool fileSafeToReplace = true;
 };
 
-// Reads the tape saved in a folder. A missing file is an empty tape; a file
-// that cannot be read whole is renamed with ".bad" appended and the tape
-// starts empty.
+// Reads the tape saved in a folder. A missing file is an empty tape. A file
+// with damaged bytes is read and also copied aside as it was; a file that
+// cannot be read (a folder in its place, too large, no permission) is moved
+// aside. Both under the first free kept name (KeptFile).
 LoadResult Load(const QString& folder);
+
+// What the user is told about a load once: empty when the file was read as it was.
+QString Notice(const LoadResult& loaded);
 
 // Writes the tape into a folder atomically: on any failure the old file stays
 // whole and the result is false.
-bool Save(const QString& folder, const std::vector<TapeLine>& lines);
+bool Save(const QString& folder, const TapeLines& lines);
 
 } // namespace PaperData

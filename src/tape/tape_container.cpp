@@ -7,6 +7,7 @@
 #include "engine/settings_vars.h"
 #include "face/core_colour.h"
 #include "face/resources.h"
+#include "tape/paper_data.h"
 #include "tape/tape_list.h"
 
 #include <QClipboard>
@@ -177,7 +178,7 @@ bool TapeContainer::buClear_MouseDown(buToolMaster& button, int, int) {
 // Copy: every line, whatever is selected; an empty tape copies an empty text.
 bool TapeContainer::buCopy_MouseDown(buToolMaster& button, int, int) {
   ShowPressed(button, kClickSound);
-  QGuiApplication::clipboard()->setText(PaperData::ClipboardText(m_tape.lines()));
+  QGuiApplication::clipboard()->setText(m_tape.lines().clipboardText());
   return true;
 }
 
@@ -213,10 +214,10 @@ void TapeContainer::Event_Open(const QString& dataFolder) {
   for (buToolMaster* button : {m_buClear, m_buCopy, m_buPrintDsp, m_buTrace})
     button->Event_Open();
   applyBackgroundColor();
-  m_tape.clear();
   PaperData::LoadResult saved = PaperData::Load(m_dataFolder);
   m_fileSafeToReplace = saved.fileSafeToReplace;
-  m_tape.appendAll(std::move(saved.lines));
+  m_loadNotice = PaperData::Notice(saved);
+  m_tape.reset(std::move(saved.lines));
   Global_Variables::bPrint = Settings_Vars::bTrace;
   m_buTrace->bSelect = Settings_Vars::bTrace;
   m_buTrace->buCanvas().update();

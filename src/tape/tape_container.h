@@ -56,6 +56,8 @@ public:
 
   // Loads the tape saved in the data folder and takes the trace setting.
   void Event_Open(const QString& dataFolder);
+  // What the user is to be told about the file that Open read; empty when it read as it was.
+  const QString& loadNotice() const { return m_loadNotice; }
   // Saves the tape into the data folder and stops printing.
   void Event_Close();
 
@@ -94,6 +96,7 @@ private:
   QLabel* m_lblDisplay = nullptr;
 
   QString m_dataFolder;
+  QString m_loadNotice;
   bool m_scrollPending = false;
   bool m_fileSafeToReplace = true; // false while a damaged file could not be moved aside
   MessageBox m_messageBox;

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "tape/paper_data.h"
+#include "tape/tape_lines.h"
 
 #include <QAbstractTableModel>
 
-#include <vector>
-
 // The tape: tape lines in the order they were printed, the oldest first, as
 // two columns (keystroke text, display text). Lines are only appended or all
-// removed together; there is no limit on their number.
+// removed together; there is no limit on their number. A cell is decoded when
+// the list asks for it, so a long tape costs no time for lines not shown.
 class TapeModel : public QAbstractTableModel {
 public:
   using QAbstractTableModel::QAbstractTableModel;
 
-  const std::vector<TapeLine>& lines() const { return m_lines; }
+  const TapeLines& lines() const { return m_lines; }
 
-  void append(TapeLine line);
-  void appendAll(std::vector<TapeLine> lines);
+  void append(const TapeLine& line);
+  // Replaces the whole tape, as reading the file does.
+  void reset(TapeLines lines);
   void clear();
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -24,5 +24,5 @@ public:
   QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-  std::vector<TapeLine> m_lines;
+  TapeLines m_lines;
 };

@@ -100,19 +100,23 @@ TEST_F(AppStartTest, AStoredProgramKeepsItsOwnModeMarker) {
   EXPECT_EQ(Calculator::PrgLst[0], "42|16");
 }
 
-TEST_F(AppStartTest, DamagedFilesStartWithDefaultsAndAreReportedOnce) {
+TEST_F(AppStartTest, DamagedFilesStartWithWhatCanBeReadAndAreReportedOnce) {
   WriteFileBytes(dataFile("Settings.txt"), "{\"NDIG\":12");
-  WriteFileBytes(dataFile("Memory.txt"), R"({"Stk-X":7,"Nj-01":1e300})");
+  WriteFileBytes(dataFile("Memory.txt"), R"({"Stk-X":7,"REG-01":"5"})");
+  WriteFileBytes(dataFile("PaperData.txt"), "[ + ] =\t 15.00\r\n\xFF\r\n");
   App app;
   app.Event_Open();
   EXPECT_TRUE(MainWindow::getInstance()->isVisible());
   EXPECT_EQ(Settings_Vars::nDigits, 10);
-  EXPECT_EQ(Calculator::Stk[1], 0);
+  EXPECT_EQ(Calculator::Stk[1], 7);
   ASSERT_EQ(messages.texts.size(), 1);
   EXPECT_TRUE(messages.texts[0].contains("Settings.txt.bad"));
+  EXPECT_TRUE(messages.texts[0].contains("\"REG-01\""));
   EXPECT_TRUE(messages.texts[0].contains("Memory.txt.bad"));
+  EXPECT_TRUE(messages.texts[0].contains("PaperData.txt.bad"));
   EXPECT_TRUE(QFile::exists(dataFile("Settings.txt.bad")));
   EXPECT_TRUE(QFile::exists(dataFile("Memory.txt.bad")));
+  EXPECT_TRUE(QFile::exists(dataFile("PaperData.txt.bad")));
 }
 
 struct PrintingCase {

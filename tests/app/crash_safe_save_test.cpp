@@ -72,9 +72,11 @@ bool SaveStateFiles(const QString& folder, bool newVersion) {
 }
 
 bool SaveTape(const QString& folder, bool newVersion) {
-  std::vector<TapeLine> lines{{QStringLiteral("[ ENTER ]"), QStringLiteral(" 12.00")}};
-  if (newVersion)
-    lines.assign(2000, {QStringLiteral("[ + ] ="), QStringLiteral(" 15.00")});
+  TapeLines lines;
+  if (!newVersion)
+    lines.append({QStringLiteral("[ ENTER ]"), QStringLiteral(" 12.00")});
+  for (int i = 0; newVersion && i < 2000; ++i)
+    lines.append({QStringLiteral("[ + ] ="), QStringLiteral(" 15.00")});
   return PaperData::Save(folder, lines);
 }
 

@@ -205,16 +205,35 @@ TEST_F(MenuCommandsTest, CopiedTextIsPlainAndPastesBackExactly) {
   QLocale::setDefault(before);
 }
 
-TEST_F(MenuCommandsTest, PastedTextsAreReadStrictly) {
+// The plain form, the display's form and the locale's form; nothing else.
+TEST_F(MenuCommandsTest, PastedTextsAreReadInThreeFormsOnly) {
   const struct {
     const char* text;
     std::optional<double> value; // none: refused, X stays
   } rows[] = {
-      {"1.5", 1.5},  {"  -2.25E3\n", -2250}, {"+0.001", 0.001}, {"7", 7},      {".5", 0.5},
-      {"1,5", {}},   {"1,234.5", {}},        {"1.234,5", {}},   {"1 234", {}}, {"", {}},
-      {"hello", {}}, {"12abc", {}},          {"1e999", {}},     {"inf", {}},   {"nan", {}},
-      {"--1", {}},   {"0x10", {}},           {"+-1", {}},
+      {"1.5", 1.5},
+      {"  -2.25E3\n", -2250},
+      {"+0.001", 0.001},
+      {"7", 7},
+      {".5", 0.5},
+      {"1,234.5", 1234.5},
+      {" -100,000.00", -1e5},
+      {"1.234,5", 1234.5},
+      {"1e999", 9.999999999e99},
+      {"1,5", 1.5},
+      {"1.2,3.4", {}},
+      {"1 234", {}},
+      {"", {}},
+      {"hello", {}},
+      {"12abc", {}},
+      {"inf", {}},
+      {"nan", {}},
+      {"--1", {}},
+      {"0x10", {}},
+      {"+-1", {}},
   };
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   MenuCommands menu = commands();
   for (const auto& row : rows) {
     Calculator::Stk[1] = -7;
@@ -223,6 +242,7 @@ TEST_F(MenuCommandsTest, PastedTextsAreReadStrictly) {
     menu._mEditPaste_Action();
     EXPECT_EQ(Calculator::Stk[1], row.value.value_or(-7)) << row.text;
   }
+  QLocale::setDefault(before);
 }
 
 TEST_F(MenuCommandsTest, CopyTakesXAsStoredAndLeavesEntryRunning) {
@@ -278,7 +298,7 @@ TEST_F(MenuCommandsTest, PasteOfANonNumberChangesNothing) {
   Global_Variables::bPrint = true;
   services.tape.clear();
   const auto stack = Calculator::Stk;
-  for (const char* text : {"hello", "1,5", "1e999", ""}) {
+  for (const char* text : {"hello", "1,5", "1,23", ""}) {
     setClipboard(QString::fromUtf8(text));
     commands()._mEditPaste_Action();
     EXPECT_EQ(Calculator::Stk, stack) << text;

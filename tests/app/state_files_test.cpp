@@ -32,7 +32,7 @@ TEST_F(StateFilesTest, QuitAndStartGiveBackSettingsAndMemory) {
   Settings_Vars::keyEquiv = {{65, 3}, {66, 4}};
   Global_Variables::scrScale = 0.55;
   Global_Variables::bWinMem = true;
-  Calculator::Stk = {1.5, -2.25, 3e100, 4, 5};
+  Calculator::Stk = {1.5, -2.25, -9.999999999e99, 4, 5};
   Calculator::StoReg[42] = 0.1;
   Calculator::Nj[7] = 12;
   Calculator::PrgLst[3] = "45|1";
@@ -49,15 +49,15 @@ TEST_F(StateFilesTest, QuitAndStartGiveBackSettingsAndMemory) {
 
   ResetEngine();
   Global_Variables::scrScale = 0.3;
-  EXPECT_EQ(StateFiles::ReadSettings(folder.path()), StateFiles::ReadResult::Applied);
-  EXPECT_EQ(StateFiles::ReadMemory(folder.path()), StateFiles::ReadResult::Applied);
+  EXPECT_EQ(StateFiles::ReadSettings(folder.path()).result, StateFiles::ReadResult::Applied);
+  EXPECT_EQ(StateFiles::ReadMemory(folder.path()).result, StateFiles::ReadResult::Applied);
   EXPECT_EQ(Settings_Vars::thSep, ".");
   EXPECT_EQ(Settings_Vars::nDecs, 4);
   EXPECT_TRUE(Settings_Vars::bTrace);
   EXPECT_EQ(Settings_Vars::keyEquiv, (std::map<std::int64_t, std::int64_t>{{65, 3}, {66, 4}}));
   EXPECT_EQ(Global_Variables::scrScale, 0.55);
   EXPECT_TRUE(Global_Variables::bWinMem);
-  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{1.5, -2.25, 3e100, 4, 5}));
+  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{1.5, -2.25, -9.999999999e99, 4, 5}));
   EXPECT_EQ(Calculator::StoReg[42], 0.1);
   EXPECT_EQ(Calculator::Nj[7], 12);
   EXPECT_EQ(Calculator::PrgLst[3], "45|1");
@@ -68,8 +68,8 @@ TEST_F(StateFilesTest, QuitAndStartGiveBackSettingsAndMemory) {
 }
 
 TEST_F(StateFilesTest, MissingFilesLeaveTheResetValues) {
-  EXPECT_EQ(StateFiles::ReadSettings(folder.path()), StateFiles::ReadResult::Missing);
-  EXPECT_EQ(StateFiles::ReadMemory(folder.path()), StateFiles::ReadResult::Missing);
+  EXPECT_EQ(StateFiles::ReadSettings(folder.path()).result, StateFiles::ReadResult::Missing);
+  EXPECT_EQ(StateFiles::ReadMemory(folder.path()).result, StateFiles::ReadResult::Missing);
   EXPECT_EQ(Settings_Vars::keyEquiv.size(), 39u);
   EXPECT_EQ(Calculator::PrgLst[0], "42|16");
 }
@@ -85,7 +85,9 @@ TEST_P(DamagedMemoryTest, StartsResetAndKeepsTheFileAside) {
   const QByteArray bytes = GetParam().text;
   WriteFileBytes(path("Memory.txt"), bytes);
 
-  EXPECT_EQ(StateFiles::ReadMemory(folder.path()), StateFiles::ReadResult::Damaged);
+  const StateFiles::ReadReport report = StateFiles::ReadMemory(folder.path());
+  EXPECT_EQ(report.result, StateFiles::ReadResult::Damaged);
+  EXPECT_EQ(report.keptAs, QStringLiteral("Memory.txt.bad"));
   EXPECT_EQ(Calculator::Stk[1], 0);
   EXPECT_EQ(Calculator::StoReg[3], 0);
   EXPECT_EQ(Calculator::Nj[3], 1);
@@ -98,35 +100,69 @@ TEST_P(DamagedMemoryTest, StartsResetAndKeepsTheFileAside) {
   EXPECT_EQ(ReadFileBytes(path("Memory.txt.bad")), bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedMemoryTest,
-    ::testing::Values(DamagedCase{"truncated", R"({"TYPE":"MEMORY","Stk-X":12,"REG-03":5,"Nj-03":)"},
-                      DamagedCase{"empty", ""}, DamagedCase{"not_json", "Stack: 12 5"}, DamagedCase{"array", "[1,2,3]"},
-                      DamagedCase{"text_for_a_number", R"({"Stk-X":12,"REG-03":"five"})"},
-                      DamagedCase{"number_for_a_line", R"({"Stk-X":12,"PRG-001":36})"},
-                      DamagedCase{"huge_count", R"({"Stk-X":12,"Nj-03":1e300})"},
-                      DamagedCase{"text_for_a_flag", R"({"Stk-X":12,"Fin-BEG":"yes"})"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, DamagedMemoryTest,
+                         ::testing::Values(DamagedCase{"truncated",
+                                                       R"({"TYPE":"MEMORY","Stk-X":12,"REG-03":5,"Nj-03":)"},
+                                           DamagedCase{"empty", ""}, DamagedCase{"not_json", "Stack: 12 5"},
+                                           DamagedCase{"array", "[1,2,3]"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One wrong member costs only itself: the rest loads, the file is copied
+// aside as it was, and the report names what was dropped.
+TEST_F(StateFilesTest, AWrongMemberKeepsItsResetValueAndTheRestLoads) {
+  const QByteArray bytes = R"({"Stk-X":12,"REG-03":"5","PRG-000":"42|16","PRG-001":"1","Nj-04":2.5,"Fin-BEG":"yes"})";
+  WriteFileBytes(path("Memory.txt"), bytes);
+  const StateFiles::ReadReport report = StateFiles::ReadMemory(folder.path());
+  EXPECT_EQ(report.result, StateFiles::ReadResult::Applied);
+  EXPECT_EQ(report.dropped, (QStringList{"REG-03", "Nj-04", "Fin-BEG"}));
+  EXPECT_EQ(report.keptAs, QStringLiteral("Memory.txt.bad"));
+  EXPECT_EQ(Calculator::Stk[1], 12);
+  EXPECT_EQ(Calculator::StoReg[3], 0);
+  EXPECT_EQ(Calculator::Nj[4], 1);
+  EXPECT_FALSE(Calculator::FinData->Begin);
+  EXPECT_EQ(Calculator::PrgLst[1], "1");
+  EXPECT_EQ(ReadFileBytes(path("Memory.txt")), bytes);
+  EXPECT_EQ(ReadFileBytes(path("Memory.txt.bad")), bytes);
+  const QString notice = StateFiles::StartNotice({}, report, {});
+  EXPECT_TRUE(notice.contains(QStringLiteral(R"("REG-03", "Nj-04", "Fin-BEG")"))) << notice.toStdString();
+  EXPECT_TRUE(notice.contains(QStringLiteral("'Memory.txt.bad'")));
+}
+
+TEST_F(StateFilesTest, ANoticeNamesAFewDroppedMembersAndCountsTheRest) {
+  StateFiles::ReadReport report{StateFiles::ReadResult::Applied, {}, QStringLiteral("Memory.txt.bad")};
+  for (int i = 0; i < 30; ++i)
+    report.dropped << QStringLiteral("REG-%1").arg(i, 2, 10, QChar(u'0'));
+  const QString notice = StateFiles::StartNotice({}, report, {});
+  EXPECT_TRUE(notice.contains(QStringLiteral(R"("REG-11" and 18 more)"))) << notice.toStdString();
+  EXPECT_FALSE(notice.contains(QStringLiteral("REG-12")));
+}
 
 TEST_F(StateFilesTest, MembersTheReaderIgnoresMayHoldAnything) {
   WriteFileBytes(path("Memory.txt"), R"({"TYPE":7,"Fin-XYZ":"text","Other":[1],"Stk-X":12,"REG-03":5})");
-  EXPECT_EQ(StateFiles::ReadMemory(folder.path()), StateFiles::ReadResult::Applied);
+  const StateFiles::ReadReport report = StateFiles::ReadMemory(folder.path());
+  EXPECT_EQ(report.result, StateFiles::ReadResult::Applied);
+  EXPECT_TRUE(report.dropped.isEmpty());
+  EXPECT_TRUE(report.keptAs.isEmpty());
+  EXPECT_FALSE(QFile::exists(path("Memory.txt.bad")));
   EXPECT_EQ(Calculator::Stk[1], 12);
   EXPECT_EQ(Calculator::StoReg[3], 5);
 }
 
 TEST_F(StateFilesTest, DamagedSettingsStartWithFactoryValuesAndAreKeptAside) {
   WriteFileBytes(path("Settings.txt"), R"({"NDIG":12,"KEQU":"65=)");
-  EXPECT_EQ(StateFiles::ReadSettings(folder.path()), StateFiles::ReadResult::Damaged);
+  EXPECT_EQ(StateFiles::ReadSettings(folder.path()).result, StateFiles::ReadResult::Damaged);
   EXPECT_EQ(Settings_Vars::nDigits, 10);
   EXPECT_EQ(Settings_Vars::keyEquiv.size(), 39u);
   EXPECT_TRUE(QFile::exists(path("Settings.txt.bad")));
   EXPECT_FALSE(QFile::exists(path("Settings.txt")));
 }
 
-TEST_F(StateFilesTest, SettingsValuesOutOfRangeOrOfAnotherTypeAreClampedOrIgnored) {
+TEST_F(StateFilesTest, SettingsValuesOutOfRangeAreClampedAndOfAnotherTypeDropped) {
   WriteFileBytes(path("Settings.txt"), R"({"NDIG":1e300,"VCLK":"loud","BRGH":-7,"DECS":-1e300,"WTape":"x"})");
-  EXPECT_EQ(StateFiles::ReadSettings(folder.path()), StateFiles::ReadResult::Applied);
+  const StateFiles::ReadReport report = StateFiles::ReadSettings(folder.path());
+  EXPECT_EQ(report.result, StateFiles::ReadResult::Applied);
+  EXPECT_EQ(report.dropped, (QStringList{"VCLK", "WTape"}));
+  EXPECT_EQ(report.keptAs, QStringLiteral("Settings.txt.bad"));
   EXPECT_EQ(Settings_Vars::nDigits, 16);
   EXPECT_EQ(Settings_Vars::iClickVol, 100);
   EXPECT_EQ(Settings_Vars::iDspBrth, 0);
@@ -149,7 +185,7 @@ TEST_F(StateFilesTest, AFolderThatCannotBeWrittenReportsBothFilesInOrder) {
 
 // No data folder found at all: nothing is read from or written to the working directory.
 TEST_F(StateFilesTest, WithoutADataFolderNothingIsReadOrWrittenElsewhere) {
-  EXPECT_EQ(StateFiles::ReadSettings(QString()), StateFiles::ReadResult::Missing);
+  EXPECT_EQ(StateFiles::ReadSettings(QString()).result, StateFiles::ReadResult::Missing);
   StateFiles::SaveAll(QString());
   EXPECT_EQ(messages.texts, (QStringList{"Error Saving 'Settings'", "Error Saving 'Memory'"}));
   EXPECT_FALSE(QFile::exists("Settings.txt"));

@@ -120,13 +120,23 @@ TEST_F(RegisterListTest, ValueCommandsKeepTheCountAndResetRestoresEveryRegister)
 }
 
 TEST_F(RegisterListTest, PasteOfAnythingButAFiniteNumberChangesNothing) {
-  for (const char* text : {"", "hello", "1e999", "nan", "inf", "1,5", "12abc", "1 000"}) {
+  for (const char* text : {"", "hello", "nan", "inf", "1,5", "12abc", "1 000"}) {
     QApplication::clipboard()->setText(QString::fromUtf8(text));
     services.sounds.clear();
     panel->lbReg().setSelectedRow(-1);
     choose(3, "Paste");
     EXPECT_EQ(StoReg[3], 3.5) << text;
     EXPECT_EQ(services.sounds, std::vector{EngineServices::Sound::Error}) << text;
+  }
+}
+
+// What the lists and the tape show pastes back as the number shown.
+TEST_F(RegisterListTest, PasteTakesTheNumberAsTheListShowsIt) {
+  for (const auto& [text, value] : {std::pair{" -100,000.00", -1e5}, std::pair{"1e999", 9.999999999e99}}) {
+    QApplication::clipboard()->setText(QString::fromUtf8(text));
+    panel->lbReg().setSelectedRow(-1);
+    choose(3, "Paste");
+    EXPECT_EQ(StoReg[3], value) << text;
   }
 }
 

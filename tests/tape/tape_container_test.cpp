@@ -152,20 +152,34 @@ TEST_F(TapePanel, ClearedTapeSavesAnEmptyFile) {
   EXPECT_EQ(paperBytes(), QByteArray());
 }
 
-TEST_F(TapePanel, DamagedFileIsKeptAsBadAndTheTapeStartsEmpty) {
-  const QByteArray damaged("[ + ] =\t 15.00\r\n\xFF\xFF\r\n");
-  writePaper(damaged);
+// Each damaged file is read as far as it goes and kept as it was under a
+// name of its own: the first damaged tape is never lost to the second.
+TEST_F(TapePanel, DamagedFilesAreReadKeptAsideAndToldOnce) {
+  const QByteArray first("[ + ] =\t 15.00\r\n\xFF\t 3.00\r\n");
+  writePaper(first);
   Settings_Vars::bTrace = true;
   openTape();
-  EXPECT_TRUE(lines().empty());
+  EXPECT_EQ(lines(), (std::vector<TapeLine>{Line("[ + ] =", " 15.00"), Line("\xEF\xBF\xBD", " 3.00")}));
   EXPECT_TRUE(Global_Variables::bPrint); // the steps after reading still run
   EXPECT_TRUE(tape->buTrace().bSelect);
-  QFile bad(paperPath() + QStringLiteral(".bad"));
-  ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
-  EXPECT_EQ(bad.readAll(), damaged);
+  EXPECT_TRUE(tape->loadNotice().contains(QStringLiteral("'PaperData.txt.bad'")));
+  EXPECT_TRUE(messages.isEmpty()); // the start-up notice tells it, once
   tape->PrintKey(QStringLiteral("new"), QString());
   restart();
-  EXPECT_EQ(paperBytes(), QByteArray("new\t\r\n"));
+  EXPECT_EQ(paperBytes(), QByteArray("[ + ] =\t 15.00\r\n\xEF\xBF\xBD\t 3.00\r\nnew\t\r\n"));
+  EXPECT_TRUE(tape->loadNotice().isEmpty());
+
+  const QByteArray second("\xC3(\r\n");
+  tape->Event_Close();
+  writePaper(second);
+  openTape();
+  EXPECT_TRUE(tape->loadNotice().contains(QStringLiteral("'PaperData.txt.bad.1'")));
+  QFile kept(paperPath() + QStringLiteral(".bad"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), first);
+  QFile keptLater(paperPath() + QStringLiteral(".bad.1"));
+  ASSERT_TRUE(keptLater.open(QIODevice::ReadOnly));
+  EXPECT_EQ(keptLater.readAll(), second);
 }
 
 TEST_F(TapePanel, FailedSaveShowsTheMessageAndKeepsPrintingOn) {

@@ -73,7 +73,13 @@ protected:
     file.write(bytes);
   }
 
-  const std::vector<TapeLine>& lines() const { return tape->tape().lines(); }
+  std::vector<TapeLine> lines() const {
+    std::vector<TapeLine> all;
+    const TapeLines& kept = tape->tape().lines();
+    for (std::size_t row = 0; row < kept.size(); ++row)
+      all.push_back(kept.at(row));
+    return all;
+  }
 
   RecordingServices services;
   QTemporaryDir dataDir;

@@ -1,0 +1,47 @@
+#include "memfile/kept_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace KeptFile {
+namespace {
+
+// Far more kept files than anyone lets pile up; the search must end somewhere.
+constexpr int kMostKeptFiles = 10000;
+
+QString KeptName(const QString& path, int number) {
+  const QString bad = path + QStringLiteral(".bad");
+  return number == 0 ? bad : bad + u'.' + QString::number(number);
+}
+
+// QFile never replaces an existing file when it renames or copies.
+bool Keep(const QString& path, const QString& kept, Mode mode) {
+  if (mode == Mode::Copy)
+    return QFile::copy(path, kept);
+  if (QFile::rename(path, kept))
+    return true;
+  // A file that cannot be renamed may still be copied; it must not stay in place.
+  if (!QFile::copy(path, kept))
+    return false;
+  if (QFile::remove(path))
+    return true;
+  QFile::remove(kept);
+  return false;
+}
+
+} // namespace
+
+QString SetAside(const QString& path, Mode mode) {
+  for (int number = 0; number < kMostKeptFiles; ++number) {
+    const QString kept = KeptName(path, number);
+    if (QFileInfo::exists(kept) || QFileInfo(kept).isSymLink())
+      continue;
+    if (Keep(path, kept, mode))
+      return kept;
+    if (!QFileInfo::exists(kept))
+      return {}; // the file itself cannot be kept: another name will not help
+  }
+  return {};
+}
+
+} // namespace KeptFile

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// A file the program could not take whole is kept beside itself under the
+// first free name "<name>.bad", "<name>.bad.1", "<name>.bad.2", ...: a file
+// kept earlier is never replaced. Settings.txt, Memory.txt and PaperData.txt
+// share these names.
+namespace KeptFile {
+
+enum class Mode {
+  Move, // the file goes out of the way, so that the next save cannot destroy it
+  Copy, // the file stays where it is and a copy is kept
+};
+
+// The name the file was kept under, or an empty text when it could not be kept.
+QString SetAside(const QString& path, Mode mode);
+
+} // namespace KeptFile
