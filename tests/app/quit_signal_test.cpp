@@ -57,6 +57,20 @@ protected:
 
   void signal(int number) const { ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), number), 0); }
 
+  // The kernel's word for it: the state field of /proc/PID/stat reads T.
+  void waitUntilStopped() const {
+    const QString stat = QStringLiteral("/proc/%1/stat").arg(program.processId());
+    const QDeadlineTimer deadline(kStartMs);
+    for (;;) {
+      const QByteArray fields = ReadFileBytes(stat);
+      const qsizetype afterName = fields.lastIndexOf(')');
+      if (afterName >= 0 && fields.mid(afterName + 2, 1) == "T")
+        return;
+      ASSERT_FALSE(deadline.hasExpired()) << "the program never stopped";
+      QThread::yieldCurrentThread();
+    }
+  }
+
   QTemporaryDir home;
   QProcess program;
 };
@@ -75,11 +89,16 @@ TEST_F(QuitSignalTest, SigtermSavesWhatWasKeyed) {
   EXPECT_TRUE(tape.contains("[ + ] =\t 15.00\r\n")) << tape.toStdString();
 }
 
-// Two different signals, so that neither is merged into the other while pending.
+// Two different signals, so that neither is merged into the other while
+// pending. The program is stopped while they are sent, so both arrive before
+// it can run its quit, however the machine schedules the two processes.
 TEST_F(QuitSignalTest, ASecondSignalDuringTheQuitEndsAtOnce) {
   startAndKey();
+  signal(SIGSTOP);
+  waitUntilStopped();
   signal(SIGTERM);
   signal(SIGINT);
+  signal(SIGCONT);
   ASSERT_TRUE(program.waitForFinished(kStartMs));
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_TRUE(program.exitCode() == 128 + SIGTERM || program.exitCode() == 128 + SIGINT) << program.exitCode();
