@@ -28,32 +28,13 @@ constexpr std::string_view kClearRegMark = "42|35";
 
 constexpr std::int64_t kLastLine = Global_Variables::maxlistsize;
 
-// What the key that lit the indicator left behind. Number entry does not
-// turn the indicator off, so the records count as the newest change only
-// while the entry still stands as that key left it.
-struct UndoMark {
-  bool edit = false;
-  std::string line;
-  double x = 0;
-};
-UndoMark undoMark;
-
-UndoMark currentMark() { return {bEdit, editLine, Stk[1]}; }
-
-void lightUndo() {
-  bUndo = true;
-  undoMark = currentMark();
-}
-
-bool recordsAreNewest() {
-  const UndoMark now = currentMark();
-  return bUndo && now.edit == undoMark.edit && now.line == undoMark.line && now.x == undoMark.x;
-}
-
-// Records join the list only while it holds the newest change; older records
-// must never be replayed over newer data.
+// Only number entry leaves the indicator lit, so while it is lit the records
+// are the newest change and the number keyed since is the user's to undo.
+// Once a key has put it out, other keys may have written over what the
+// records hold: a recording key then starts a new list, so that no old
+// record is ever replayed over newer data.
 void startRecording() {
-  if (!recordsAreNewest())
+  if (!bUndo)
     UndoStack.clear();
 }
 
@@ -132,12 +113,9 @@ void replayDel(std::size_t index) {
   Stk[1] = EditLineValue();
   DisplayEdit();
   UndoStack.erase(UndoStack.begin() + static_cast<std::ptrdiff_t>(index));
-  if (std::any_of(UndoStack.begin(), UndoStack.end(), isDelRecord)) {
-    lightUndo();
-  } else {
-    bUndo = false;
+  bUndo = std::any_of(UndoStack.begin(), UndoStack.end(), isDelRecord);
+  if (!bUndo)
     UndoStack.clear();
-  }
   keyPrefix.clear();
 }
 
@@ -218,7 +196,7 @@ void Key35() {
   EndOfEditing();
   if (!repeat) {
     keyPrefix = kClxMark;
-    lightUndo();
+    bUndo = true;
   }
   bLift = false;
   printX("[ CLX ] ");
@@ -236,7 +214,7 @@ void Key4232() {
       clearStackLevel(level);
     EndOfEditing();
     keyPrefix = kClearSumMark;
-    lightUndo();
+    bUndo = true;
   }
   printX("Clear [ ∑ ]");
 }
@@ -252,7 +230,7 @@ void Key4234() {
     FinData->ClearTvmData();
     EndOfEditing();
     keyPrefix = kClearFinMark;
-    lightUndo();
+    bUndo = true;
   }
   Print("Clear [ FIN ]", "");
 }
@@ -271,7 +249,7 @@ void Key4235() {
     FinData->ClearTvmData();
     EndOfEditing();
     keyPrefix = kClearRegMark;
-    lightUndo();
+    bUndo = true;
   }
   printX("Clear [ REG ]");
 }
@@ -294,12 +272,12 @@ void Key4233() {
   prgLine = 0;
   EndOfEditing();
   if (cleared)
-    lightUndo();
+    bUndo = true;
 }
 
-// g Undo: replays the records, newest first, while they are the newest change.
+// g Undo: replays the records, newest first, while the indicator is lit.
 void Key4310() {
-  if (recordsAreNewest()) {
+  if (bUndo) {
     for (std::size_t i = UndoStack.size(); i-- > 0;) {
       if (isDelRecord(UndoStack[i])) {
         replayDel(i);
@@ -328,7 +306,7 @@ void Key4330() {
   editLine = shortened(editLine);
   Stk[1] = EditLineValue();
   DisplayEdit();
-  lightUndo();
+  bUndo = true;
 }
 
 } // namespace Calculator

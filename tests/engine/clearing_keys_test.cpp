@@ -66,13 +66,30 @@ TEST_F(ClearingKeysTest, ClxTwiceInARowForgetsTheRecord) {
   EXPECT_TRUE(bUndo);
 }
 
-TEST_F(ClearingKeysTest, UndoAfterOtherKeysChangesNothing) {
-  press({"5", kClx, "7", kUndo}); // a number keyed after CLX
-  EXPECT_EQ(x(), 7);
-  press({"5", kClx, "36", kUndo}); // any key that ends the entry
+// While the indicator is lit only number entry came after the clearing key:
+// Undo replays the records and takes the keyed number back with them.
+TEST_F(ClearingKeysTest, UndoActsExactlyWhileTheIndicatorIsLit) {
+  press({"5", kClx, "1"});
+  EXPECT_TRUE(bUndo);
+  press(kUndo);
+  EXPECT_EQ(x(), 5);
+  EXPECT_FALSE(bUndo);
+  EXPECT_FALSE(bEdit);
+
+  press({"1", "2", "3", kBackspace, "4"});
+  EXPECT_TRUE(bUndo);
+  press(kUndo); // the edit line before the backspace, still open
+  EXPECT_EQ(editLine, "+123");
+  EXPECT_EQ(x(), 123);
+  EXPECT_TRUE(bEdit);
+  EXPECT_FALSE(bUndo);
+  press("5");
+  EXPECT_EQ(editLine, "+1235");
+
+  press({"5", kClx, "36"}); // a key that ends the entry turns the indicator off
+  EXPECT_FALSE(bUndo);
+  press(kUndo);
   EXPECT_EQ(x(), 0);
-  press({"1", "2", kBackspace, "4", kUndo}); // a digit keyed after a backspace
-  EXPECT_EQ(x(), 14);
 }
 
 TEST_F(ClearingKeysTest, OldRecordsNeverOverwriteNewerData) {
@@ -187,7 +204,7 @@ TEST_F(ClearingKeysTest, ClxAfterAClearKeyJoinsItsRecords) {
   press({"9", "42|32", kClx, kUndo});
   EXPECT_EQ(x(), 9); // the CLX record, then the older one of CLEAR ∑
   press({"9", "42|32", "5", kClx, kUndo});
-  EXPECT_EQ(x(), 5); // the number keyed in between is newer than CLEAR ∑
+  EXPECT_EQ(x(), 9); // a number keyed in between is undone with them
 }
 
 TEST_F(ClearingKeysTest, ClearKeyRunTwiceFromAProgramOnlyDiscards) {
