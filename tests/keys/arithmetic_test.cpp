@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"frac_noise", 9, 2.9999999999999996, "43|24", 0, 9, "[ FRAC ] ="},
         KeyCase{"intg", 9, -2.5, "43|25", -2, 9, "[ INTG ] ="},
         KeyCase{"intg_twelve_digits", 9, 123456789012.5, "43|25", 123456789012, 9, "[ INTG ] ="},
+        KeyCase{"intg_of_rounding_noise", 9, 9.99999999999998, "43|25", 10, 9, "[ INTG ] ="},
+        KeyCase{"frac_of_rounding_noise", 9, 9.99999999999998, "43|24", 0, 9, "[ FRAC ] ="},
         KeyCase{"multiply_overflow", 1e300, 1e300, "20", kOverflow, 30, "[ x ] ="},
         KeyCase{"subtract_overflow_keeps_sign", -1e308, 1e308, "30", -kOverflow, 30, "[ - ] ="},
         KeyCase{"power_overflow", 10, 400, "21", kOverflow, 30, "[ x^y ] ="},
@@ -105,6 +107,17 @@ TEST_F(ArithmeticKey, OverflowShowsTheOverflowText) {
   setStack(1e300, 1e300);
   press("20");
   EXPECT_EQ(display(), " 9.999999+99") << "the overflow text";
+}
+
+TEST_F(ArithmeticKey, AHundredTenthsAreAWholeTen) {
+  press("0");
+  for (int k = 0; k < 100; ++k)
+    press({"48", "1", "40"});
+  EXPECT_NE(x(), 10) << "the sum carries rounding noise";
+  press({"36", "43|25"});
+  EXPECT_EQ(x(), 10);
+  press({"34", "43|24"});
+  EXPECT_EQ(x(), 0);
 }
 
 TEST_F(ArithmeticKey, FactorialIsWholeSoItsFractionIsZero) {
