@@ -178,8 +178,7 @@ bool storable(double& result, const std::string& title) {
     SetError(title, "Result is not a number");
     return false;
   }
-  if (std::isinf(result))
-    result = result > 0 ? kOverflowResult : -kOverflowResult;
+  result = clampOverflow(result);
   return true;
 }
 

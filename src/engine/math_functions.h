@@ -29,8 +29,9 @@ inline constexpr double kOverflowThreshold = 1E100;
 // x, or +-kOverflowResult when |x| >= 1E100 (infinities included); NaN stays NaN.
 double clampOverflow(double x);
 
-// Makes a key's result fit to store: an infinity becomes +-kOverflowResult;
-// NaN records `title` / "Result is not a number" and gives false.
+// Makes a key's result fit to store: a magnitude of 1E100 or more (infinity
+// included) becomes +-kOverflowResult; NaN records `title` / "Result is not a
+// number" and gives false.
 bool storable(double& result, const std::string& title);
 
 } // namespace Global_Methods

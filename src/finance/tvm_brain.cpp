@@ -11,11 +11,11 @@ using Global_Methods::SetError;
 
 namespace {
 
-// Writes a solved value, or records the error when it is no number; the
-// register keeps its value then.
+// Writes a solved value, the overflow value for one beyond the display, or
+// records the error when it is no finite number; the register keeps its value then.
 void StoreSolved(double& reg, double value, const std::string& title, const std::string& detail) {
   if (std::isfinite(value))
-    reg = value;
+    reg = Global_Methods::clampOverflow(value);
   else
     SetError(title, detail);
 }

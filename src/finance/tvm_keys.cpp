@@ -4,6 +4,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
+#include "engine/math_functions.h"
 #include "engine/number_format.h"
 #include "engine/settings_vars.h"
 #include "engine/tape_print.h"
@@ -89,7 +90,7 @@ void monthlyKey(double (*scale)(double), double TvmBrain::*reg, const char* keys
   CalcPrevious(true);
   if (Global_Variables::bError)
     return;
-  Stk[1] = scale(Stk[1]);
+  Stk[1] = Global_Methods::clampOverflow(scale(Stk[1]));
   (*FinData).*reg = Stk[1];
   markTvm();
   printX(keystroke);

@@ -56,6 +56,19 @@ INSTANTIATE_TEST_SUITE_P(
                   1.23456789}),
     CaseName());
 
+// The edit line keeps what was keyed; X holds the overflow value the display
+// shows once the entry ends.
+TEST_F(Entry, KeyedNumberBeyondTheDisplayHoldsTheOverflowValue) {
+  press({"1", "2", "3", "4", "5", "6", "7", "26", "9", "9", "16"});
+  EXPECT_EQ(Calculator::editLine, "+1234567E-99");
+  EXPECT_DOUBLE_EQ(x(), 1.234567E-93);
+  press("16");
+  EXPECT_EQ(Calculator::editLine, "+1234567E+99");
+  EXPECT_EQ(x(), 9.999999999E+99);
+  press("36");
+  EXPECT_EQ(display(), " 9.999999+99");
+}
+
 // Ten digits fit, the eleventh is refused with the error sound and changes nothing.
 TEST_F(Entry, RefusalsPlayTheErrorSoundAndChangeNothing) {
   struct Refusal {

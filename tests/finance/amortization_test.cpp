@@ -15,6 +15,8 @@ using Calculator::FinData;
 using Calculator::Stk;
 using Tape = std::vector<RecordingServices::TapeLine>;
 
+constexpr double kOverflow = 9.999999999E+99;
+
 struct Loan {
   double pv = 0, i = 0, pmt = 0, n = 0;
   bool begin = false;
@@ -70,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AmortCase{"zero_payments_round_pv", {234.567, 1, -100, 5}, 0, 0, 0, 234.57, 5},
                       AmortCase{"payment_rounds_to_zero", {1000, 1, -0.004}, 3, 0, 0, 1000, 3},
                       AmortCase{"receiving_side", {-1000, 1, 100}, 1, 10, 90, -910, 1},
-                      AmortCase{"past_payoff", {150, 0, -100}, 2, 0, -200, -50, 2}),
+                      AmortCase{"past_payoff", {150, 0, -100}, 2, 0, -200, -50, 2},
+                      AmortCase{"beyond_the_display", {1e99, 1000, -1}, 1, -kOverflow, kOverflow, kOverflow, 1}),
     CaseName());
 
 TEST_F(EngineTest, AmortInBatchesEndsWhereOneBatchDoes) {

@@ -46,8 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{"one_variable_marker", {"2", "49", "4", "49", "9", "49"}, {3, 15, 101, 0, 0, 0}},
         SumCase{"enter_ends_marker", {"2", "49", "4", "36", "9", "49", "4", "49"}, {3, 15, 101, 4, 16, 36}},
         SumCase{"sigma_twice_counts_n", {"5", "36", "3", "49", "49"}, {2, 4, 10, 5, 25, 15}},
-        SumCase{
-            "keyed_sigma_minus_removes_point", {"5", "36", "3", "49", "5", "36", "3", "43|49"}, {0, 0, 0, 0, 0, 0}}),
+        SumCase{"keyed_sigma_minus_removes_point", {"5", "36", "3", "49", "5", "36", "3", "43|49"}, {0, 0, 0, 0, 0, 0}},
+        SumCase{"squares_beyond_the_display",
+                {"2", "36", "1", "26", "6", "0", "49"},
+                {1, 1e60, 9.999999999E+99, 2, 4, 2e60}}),
     CaseName());
 
 class StatisticsKeys : public EngineTest {

@@ -9,6 +9,7 @@
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
 #include "engine/key_dispatch.h"
+#include "engine/math_functions.h"
 #include "engine/run_timer.h"
 #include "engine/settings_vars.h"
 
@@ -90,17 +91,19 @@ inline std::size_t DisplayWidth() {
   return static_cast<std::size_t>(Settings_Vars::nDigits) + 1 + (keyedExponent ? 3 : 0);
 }
 
+// A value within the display's range: every result of 1E100 or more is kept
+// as the overflow value instead.
+inline bool Shown(double v) { return std::fabs(v) < Global_Methods::kOverflowThreshold; }
+
 // The first invariant the engine breaks, or empty when all hold.
 inline std::string BrokenInvariant() {
-  const auto finite = [](double v) { return std::isfinite(v); };
-  if (!std::all_of(Calculator::Stk.begin(), Calculator::Stk.end(), finite))
-    return "a non-finite value on the stack";
-  if (!std::all_of(Calculator::StoReg.begin(), Calculator::StoReg.end(), finite))
-    return "a non-finite value in a storage register";
-  if (const auto& f = *Calculator::FinData;
-      !(finite(f.N) && finite(f.xI) && finite(f.PV) && finite(f.PMT) && finite(f.FV) && finite(f.xPrincipal) &&
-        finite(f.xBalance) && finite(f.xInterest)))
-    return "a non-finite value in a financial register";
+  if (!std::all_of(Calculator::Stk.begin(), Calculator::Stk.end(), Shown))
+    return "a value beyond the display on the stack";
+  if (!std::all_of(Calculator::StoReg.begin(), Calculator::StoReg.end(), Shown))
+    return "a value beyond the display in a storage register";
+  if (const auto& f = *Calculator::FinData; !(Shown(f.N) && Shown(f.xI) && Shown(f.PV) && Shown(f.PMT) && Shown(f.FV) &&
+                                              Shown(f.xPrincipal) && Shown(f.xBalance) && Shown(f.xInterest)))
+    return "a value beyond the display in a financial register";
   if (!KnownPrefix(Calculator::keyPrefix))
     return "unknown prefix marker \"" + Calculator::keyPrefix + "\"";
   // A run that steps past the last line ends with the pointer just past it.
