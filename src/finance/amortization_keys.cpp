@@ -76,6 +76,7 @@ void Key4211() {
   LiftStack();
   fin.N += count;
   fin.PV = fin.xBalance;
+  fin.MarkAmortised();
   Stk[2] = fin.xPrincipal;
   Stk[1] = fin.xInterest;
   bLift = true;

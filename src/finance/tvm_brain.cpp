@@ -27,11 +27,13 @@ void TvmBrain::ClearTvmData() {
   N = xI = PV = PMT = FV = 0;
   Group = 1;
   AmrtTable.clear();
+  StartLoan();
 }
 
 void TvmBrain::ClearTvmMode() {
   Begin = false;
   Odd = false;
+  StartLoan();
 }
 
 TvmBrain::Periods TvmBrain::SplitPeriods() const {

@@ -74,11 +74,14 @@ void registerKey(const RegisterKey& key) {
     reg = Stk[1];
     printX("[ " + name + " ] =");
   }
+  brain.StartLoan();
   markTvm();
 }
 
 void paymentMode(bool begin, const char* keystroke) {
   PrintKeyedNumber();
+  if (FinData->Begin != begin)
+    FinData->StartLoan();
   FinData->Begin = begin;
   markTvm();
   Print(keystroke, "");
@@ -92,6 +95,7 @@ void monthlyKey(double (*scale)(double), double TvmBrain::*reg, const char* keys
     return;
   Stk[1] = Global_Methods::clampOverflow(scale(Stk[1]));
   (*FinData).*reg = Stk[1];
+  FinData->StartLoan();
   markTvm();
   printX(keystroke);
 }
