@@ -20,11 +20,9 @@
 namespace Calculator {
 namespace {
 
-// Prefix marks the clearing keys leave for their repeat rule.
+// The mark CLX leaves for its repeat rule. The f CLEAR keys have none: the f
+// before each of them, keyed or on a program line, replaces any mark.
 constexpr std::string_view kClxMark = "35";
-constexpr std::string_view kClearSumMark = "42|32";
-constexpr std::string_view kClearFinMark = "42|34";
-constexpr std::string_view kClearRegMark = "42|35";
 
 constexpr std::int64_t kLastLine = Global_Variables::maxlistsize;
 
@@ -205,17 +203,12 @@ void Key35() {
 // f CLEAR ∑
 void Key4232() {
   discardRecordsAndOperations();
-  if (keyPrefix == kClearSumMark) {
-    EndOfEditing();
-  } else {
-    for (std::size_t k = 1; k <= 6; ++k)
-      clearRegister(k);
-    for (std::size_t level = 1; level <= 4; ++level)
-      clearStackLevel(level);
-    EndOfEditing();
-    keyPrefix = kClearSumMark;
-    bUndo = true;
-  }
+  for (std::size_t k = 1; k <= 6; ++k)
+    clearRegister(k);
+  for (std::size_t level = 1; level <= 4; ++level)
+    clearStackLevel(level);
+  EndOfEditing();
+  bUndo = true;
   printX("Clear [ ∑ ]");
 }
 
@@ -223,34 +216,24 @@ void Key4232() {
 void Key4234() {
   PrintKeyedNumber();
   discardRecordsAndOperations();
-  if (keyPrefix == kClearFinMark) {
-    EndOfEditing();
-  } else {
-    recordFinancial();
-    FinData->ClearTvmData();
-    EndOfEditing();
-    keyPrefix = kClearFinMark;
-    bUndo = true;
-  }
+  recordFinancial();
+  FinData->ClearTvmData();
+  EndOfEditing();
+  bUndo = true;
   Print("Clear [ FIN ]", "");
 }
 
 // f CLEAR REG
 void Key4235() {
   discardRecordsAndOperations();
-  if (keyPrefix == kClearRegMark) {
-    EndOfEditing();
-  } else {
-    for (std::size_t k = 0; k < StoReg.size(); ++k)
-      clearRegister(k);
-    for (std::size_t level = 0; level < Stk.size(); ++level)
-      clearStackLevel(level);
-    recordFinancial();
-    FinData->ClearTvmData();
-    EndOfEditing();
-    keyPrefix = kClearRegMark;
-    bUndo = true;
-  }
+  for (std::size_t k = 0; k < StoReg.size(); ++k)
+    clearRegister(k);
+  for (std::size_t level = 0; level < Stk.size(); ++level)
+    clearStackLevel(level);
+  recordFinancial();
+  FinData->ClearTvmData();
+  EndOfEditing();
+  bUndo = true;
   printX("Clear [ REG ]");
 }
 

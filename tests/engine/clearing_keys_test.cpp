@@ -1,6 +1,7 @@
 #include "engine/calculator_state.h"
 #include "engine/clearing_keys.h"
 #include "engine/global_variables.h"
+#include "engine/program_run.h"
 #include "engine/settings_vars.h"
 #include "support/engine_fixture.h"
 
@@ -156,7 +157,7 @@ TEST_F(ClearingKeysTest, ClearRegAndUndoRestoreRegistersStackAndFinancialRegiste
   EXPECT_EQ(Stk, (std::array<double, 5>{}));
   EXPECT_EQ(FinData->PV, 0);
   EXPECT_EQ(FinData->Group, 1);
-  EXPECT_EQ(keyPrefix, "42|35");
+  EXPECT_TRUE(keyPrefix.empty());
   press(kUndo);
   EXPECT_EQ(StoReg, regs);
   EXPECT_EQ(Nj, counts);
@@ -207,22 +208,24 @@ TEST_F(ClearingKeysTest, ClxAfterAClearKeyJoinsItsRecords) {
   EXPECT_EQ(x(), 9); // a number keyed in between is undone with them
 }
 
-TEST_F(ClearingKeysTest, ClearKeyRunTwiceFromAProgramOnlyDiscards) {
-  fillMemory();
-  OpStack = {"+1.0E+00", "20"};
-  bPending = true;
-  keyPrefix = "42|32"; // the previous program line was CLEAR ∑
-  Key4232();
-  EXPECT_TRUE(UndoStack.empty());
-  EXPECT_TRUE(OpStack.empty());
-  EXPECT_TRUE(bPending);
-  EXPECT_EQ(StoReg[1], 1.5);
-  EXPECT_TRUE(keyPrefix.empty());
-  for (auto [mark, key] : {std::pair{"42|34", &Key4234}, std::pair{"42|35", &Key4235}}) {
-    keyPrefix = mark;
-    key();
-    EXPECT_EQ(FinData->N, 360) << mark;
-    EXPECT_TRUE(UndoStack.empty()) << mark;
+// The f before the second clearing key replaces any mark, keyed or on a
+// program line: the second run records the zeros the first one left.
+TEST_F(ClearingKeysTest, ClearKeyTwiceInAProgramRecordsAsKeyedTwice) {
+  for (const char* line : {"42|32", "42|34", "42|35"}) {
+    fillMemory();
+    press({line, line});
+    const auto keyed = UndoStack;
+    fillMemory();
+    OpStack = {"+1.0E+00", "20"};
+    bPending = true;
+    PrgLst[1] = PrgLst[2] = line;
+    prgLine = 1;
+    ExecuteCommand();
+    ExecuteCommand();
+    EXPECT_EQ(UndoStack, keyed) << line;
+    EXPECT_TRUE(bUndo) << line;
+    EXPECT_TRUE(OpStack.empty()) << line;
+    EXPECT_TRUE(bPending) << line;
   }
 }
 

@@ -79,11 +79,15 @@ TEST_F(StatisticsKeys, SigmaPlusLeavesCountMarkerAndLastX) {
   EXPECT_EQ(services.tape, (Tape{{"[ ENTER ]", " 7.00"}, {"", " 3.00"}, {"[ ∑+ ]", " 1.00"}, {"[ ∑- ] =", " 0.00"}}));
 }
 
-// In a running program Σ− can follow Σ+ and a number directly and then removes x only.
-TEST_F(StatisticsKeys, SigmaMinusAfterMarkerRemovesXOnly) {
-  press({"7", "36", "3", "49", "5"});
-  Calculator::Key4349();
-  EXPECT_EQ(sums(), (Sums{0, -2, -16, 7, 49, 21}));
+// The lines Σ+, 5, g Σ− of a program act as the keys do: the g before Σ−
+// ends the statistics marker, so Σ− removes the point (5, Y) from all six sums.
+TEST_F(StatisticsKeys, SigmaMinusInAProgramRemovesThePointAsKeyed) {
+  press({"7", "36", "3", "49", "5", "43|49"});
+  const Sums keyed = sums();
+  SetUp();
+  press({"42|31", "7", "36", "3", "49", "5", "43|49", "42|31", "31"});
+  EXPECT_EQ(sums(), keyed);
+  EXPECT_EQ(sums(), (Sums{0, -2, -16, 0, 0, -14}));
 }
 
 TEST_F(StatisticsKeys, AlgebraicModeKeepsLastX) {

@@ -69,10 +69,10 @@ inline bool StopRun() {
 
 // The prefix marker's values: pending prefixes and the marks keys leave.
 inline bool KnownPrefix(std::string_view prefix) {
-  static constexpr std::array<std::string_view, 34> kPrefixes{
-      "",      "42",    "43",    "44",    "45",       "45|43", "44|10", "44|20", "44|21", "44|30", "44|40", "44|48",
-      "45|10", "45|20", "45|21", "45|30", "45|40",    "45|48", "43|33", "SST",   "TVM",   "35",    "36",    "48",
-      "49",    "42|32", "42|34", "42|35", "43|33|48", "10",    "20",    "21",    "30",    "40"};
+  static constexpr std::array<std::string_view, 31> kPrefixes{
+      "",      "42",    "43",    "44",    "45",    "45|43", "44|10", "44|20",    "44|21", "44|30", "44|40",
+      "44|48", "45|10", "45|20", "45|21", "45|30", "45|40", "45|48", "43|33",    "SST",   "TVM",   "35",
+      "36",    "48",    "49",    "10",    "20",    "21",    "30",    "43|33|48", "40"};
   return std::find(kPrefixes.begin(), kPrefixes.end(), prefix) != kPrefixes.end();
 }
 
