@@ -83,13 +83,8 @@ inline std::size_t DisplayCells(const std::string& line) {
       std::count_if(line.begin(), line.end(), [](char c) { return c != '.' && c != ',' && c != 'E'; }));
 }
 
-// The cells a display line may take: the sign and nDigits digits. A keyed
-// number with an exponent may show all its mantissa digits before the
-// exponent, running past the last cell (1.23456789 EEX on ten digits).
-inline std::size_t DisplayWidth() {
-  const bool keyedExponent = Calculator::bEdit && Calculator::editLine.find('E') != std::string::npos;
-  return static_cast<std::size_t>(Settings_Vars::nDigits) + 1 + (keyedExponent ? 3 : 0);
-}
+// The cells a display line may take: the sign and nDigits digits.
+inline std::size_t DisplayWidth() { return static_cast<std::size_t>(Settings_Vars::nDigits) + 1; }
 
 // A value within the display's range: every result of 1E100 or more is kept
 // as the overflow value instead.
