@@ -137,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Amortization, AmortLoanEvents,
                                            LoanEventCase{"stack_keys", {"5", "36", "34", "33", "20"}, false},
                                            LoanEventCase{"same_mode_again", {"43|7"}, false},
                                            LoanEventCase{"interest_only", {"42|12"}, false},
+                                           LoanEventCase{"no_payments", {"0", "42|11"}, false},
                                            LoanEventCase{"pv_stored_again", {"45|13", "13"}, true},
                                            LoanEventCase{"n_stored", {"1", "11"}, true},
                                            LoanEventCase{"pmt_solved", {"0", "15", "14"}, true},
@@ -146,6 +147,17 @@ INSTANTIATE_TEST_SUITE_P(Amortization, AmortLoanEvents,
                                            LoanEventCase{"mode_changed_and_back", {"43|8", "43|7"}, true},
                                            LoanEventCase{"clear_fin_undone", {"42|34", "43|10"}, true}),
                          CaseName());
+
+// A batch of no payments makes none: the next batch still starts the loan.
+TEST_F(EngineTest, AmortOfNoPaymentsLeavesTheLoansFirstPaymentFirst) {
+  setLoan({1000, 1, -100, 0, true});
+  setX(0);
+  press("42|11");
+  setX(1);
+  press("42|11");
+  EXPECT_EQ(x(), 0);
+  EXPECT_EQ(FinData->PV, 900);
+}
 
 // Writers beyond the keys (the memory panel) change the registers directly:
 // a changed register is a new loan.
