@@ -47,9 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = Global_Methods::Display(x);
   Require(KeyDriver::DisplayCells(text) <= cells, "\"" + text + "\" longer than the display");
   if (std::isfinite(x)) {
+    // Any double, also one no key would store: the display line still fits.
     Calculator::Stk[1] = x;
     Calculator::DisplayX();
-    RequireInvariants();
+    Require(KeyDriver::DisplayCells(Calculator::dspLine) <= KeyDriver::DisplayWidth(),
+            "display line \"" + Calculator::dspLine + "\" longer than the display");
     (void)Global_Methods::toChars(x);
   }
   return 0;

@@ -11,8 +11,10 @@
 namespace GlyphArt {
 namespace {
 
-// Segments a..g: top, upper right, lower right, bottom, lower left, upper left, middle.
-enum Segment : unsigned { A = 1, B = 2, C = 4, D = 8, E = 16, F = 32, G = 64 };
+// Segments a..g: top, upper right, lower right, bottom, lower left, upper left,
+// middle; then the letters' own: the upper and lower centre strokes of the I
+// and the leg of the R, from the middle bar down to the lower right.
+enum Segment : unsigned { A = 1, B = 2, C = 4, D = 8, E = 16, F = 32, G = 64, H = 128, J = 256, K = 512 };
 
 constexpr std::array<std::pair<std::string_view, unsigned>, 19> kGlyphSegments{{
     {"d00", A | B | C | D | E | F},
@@ -27,10 +29,10 @@ constexpr std::array<std::pair<std::string_view, unsigned>, 19> kGlyphSegments{{
     {"d09", A | B | C | D | F | G},
     {"dminus", G},
     {"cE", A | D | E | F | G},
-    {"ciu", E | F},
+    {"ciu", A | D | H | J},
     {"cnu", A | B | C | E | F},
     {"cP", A | B | E | F | G},
-    {"cru", A | B | C | E | F | G},
+    {"cru", A | B | E | F | G | K},
     {"cuu", B | C | D | E | F},
     {"cod", C | D | E | G},
     {"crd", E | G},
@@ -38,7 +40,7 @@ constexpr std::array<std::pair<std::string_view, unsigned>, 19> kGlyphSegments{{
 
 const QColor kInk(22, 28, 20, 235);
 constexpr double kThick = 15, kGap = 2;
-constexpr double kLeft = 10, kRight = 70, kTop = 6, kMiddle = 60, kBottom = 114;
+constexpr double kLeft = 10, kRight = 70, kTop = 6, kMiddle = 60, kBottom = 114, kCentre = 40;
 
 QPolygonF horizontal(double y) {
   const double h = kThick / 2, l = kLeft + kGap, r = kRight - kGap;
@@ -48,6 +50,13 @@ QPolygonF horizontal(double y) {
 QPolygonF vertical(double x, double top, double bottom) {
   const double h = kThick / 2, t = top + kGap, b = bottom - kGap;
   return QPolygonF({{x, t}, {x + h, t + h}, {x + h, b - h}, {x, b}, {x - h, b - h}, {x - h, t + h}});
+}
+
+// The R's leg: a stroke as wide as a segment, slanting from under the middle
+// of the middle bar to the lower right corner.
+QPolygonF leg() {
+  const double h = kThick / 2, top = kMiddle + h + kGap, bottom = kBottom - kGap;
+  return QPolygonF({{kCentre - h, top}, {kCentre + h, top}, {kRight, bottom}, {kRight - kThick, bottom}});
 }
 
 QImage transparentImage(int w, int h) {
@@ -68,7 +77,7 @@ QImage cell(unsigned segments) {
   QPainter p(&image);
   useInk(p);
   const double h = kThick / 2;
-  const std::array<std::pair<Segment, QPolygonF>, 7> shapes{{
+  const std::array<std::pair<Segment, QPolygonF>, 10> shapes{{
       {A, horizontal(kTop + h)},
       {B, vertical(kRight - h, kTop + h, kMiddle)},
       {C, vertical(kRight - h, kMiddle, kBottom - h)},
@@ -76,6 +85,9 @@ QImage cell(unsigned segments) {
       {E, vertical(kLeft + h, kMiddle, kBottom - h)},
       {F, vertical(kLeft + h, kTop + h, kMiddle)},
       {G, horizontal(kMiddle)},
+      {H, vertical(kCentre, kTop + h, kMiddle)},
+      {J, vertical(kCentre, kMiddle, kBottom - h)},
+      {K, leg()},
   }};
   for (const auto& [segment, shape] : shapes)
     if (segments & segment)

@@ -20,40 +20,19 @@
 namespace Calculator {
 namespace {
 
-// Prefix marks the clearing keys leave for their repeat rule.
+// The mark CLX leaves for its repeat rule. The f CLEAR keys have none: the f
+// before each of them, keyed or on a program line, replaces any mark.
 constexpr std::string_view kClxMark = "35";
-constexpr std::string_view kClearSumMark = "42|32";
-constexpr std::string_view kClearFinMark = "42|34";
-constexpr std::string_view kClearRegMark = "42|35";
 
 constexpr std::int64_t kLastLine = Global_Variables::maxlistsize;
 
-// What the key that lit the indicator left behind. Number entry does not
-// turn the indicator off, so the records count as the newest change only
-// while the entry still stands as that key left it.
-struct UndoMark {
-  bool edit = false;
-  std::string line;
-  double x = 0;
-};
-UndoMark undoMark;
-
-UndoMark currentMark() { return {bEdit, editLine, Stk[1]}; }
-
-void lightUndo() {
-  bUndo = true;
-  undoMark = currentMark();
-}
-
-bool recordsAreNewest() {
-  const UndoMark now = currentMark();
-  return bUndo && now.edit == undoMark.edit && now.line == undoMark.line && now.x == undoMark.x;
-}
-
-// Records join the list only while it holds the newest change; older records
-// must never be replayed over newer data.
+// Only number entry leaves the indicator lit, so while it is lit the records
+// are the newest change and the number keyed since is the user's to undo.
+// Once a key has put it out, other keys may have written over what the
+// records hold: a recording key then starts a new list, so that no old
+// record is ever replayed over newer data.
 void startRecording() {
-  if (!recordsAreNewest())
+  if (!bUndo)
     UndoStack.clear();
 }
 
@@ -132,12 +111,9 @@ void replayDel(std::size_t index) {
   Stk[1] = EditLineValue();
   DisplayEdit();
   UndoStack.erase(UndoStack.begin() + static_cast<std::ptrdiff_t>(index));
-  if (std::any_of(UndoStack.begin(), UndoStack.end(), isDelRecord)) {
-    lightUndo();
-  } else {
-    bUndo = false;
+  bUndo = std::any_of(UndoStack.begin(), UndoStack.end(), isDelRecord);
+  if (!bUndo)
     UndoStack.clear();
-  }
   keyPrefix.clear();
 }
 
@@ -218,7 +194,7 @@ void Key35() {
   EndOfEditing();
   if (!repeat) {
     keyPrefix = kClxMark;
-    lightUndo();
+    bUndo = true;
   }
   bLift = false;
   printX("[ CLX ] ");
@@ -227,17 +203,12 @@ void Key35() {
 // f CLEAR ∑
 void Key4232() {
   discardRecordsAndOperations();
-  if (keyPrefix == kClearSumMark) {
-    EndOfEditing();
-  } else {
-    for (std::size_t k = 1; k <= 6; ++k)
-      clearRegister(k);
-    for (std::size_t level = 1; level <= 4; ++level)
-      clearStackLevel(level);
-    EndOfEditing();
-    keyPrefix = kClearSumMark;
-    lightUndo();
-  }
+  for (std::size_t k = 1; k <= 6; ++k)
+    clearRegister(k);
+  for (std::size_t level = 1; level <= 4; ++level)
+    clearStackLevel(level);
+  EndOfEditing();
+  bUndo = true;
   printX("Clear [ ∑ ]");
 }
 
@@ -245,34 +216,24 @@ void Key4232() {
 void Key4234() {
   PrintKeyedNumber();
   discardRecordsAndOperations();
-  if (keyPrefix == kClearFinMark) {
-    EndOfEditing();
-  } else {
-    recordFinancial();
-    FinData->ClearTvmData();
-    EndOfEditing();
-    keyPrefix = kClearFinMark;
-    lightUndo();
-  }
+  recordFinancial();
+  FinData->ClearTvmData();
+  EndOfEditing();
+  bUndo = true;
   Print("Clear [ FIN ]", "");
 }
 
 // f CLEAR REG
 void Key4235() {
   discardRecordsAndOperations();
-  if (keyPrefix == kClearRegMark) {
-    EndOfEditing();
-  } else {
-    for (std::size_t k = 0; k < StoReg.size(); ++k)
-      clearRegister(k);
-    for (std::size_t level = 0; level < Stk.size(); ++level)
-      clearStackLevel(level);
-    recordFinancial();
-    FinData->ClearTvmData();
-    EndOfEditing();
-    keyPrefix = kClearRegMark;
-    lightUndo();
-  }
+  for (std::size_t k = 0; k < StoReg.size(); ++k)
+    clearRegister(k);
+  for (std::size_t level = 0; level < Stk.size(); ++level)
+    clearStackLevel(level);
+  recordFinancial();
+  FinData->ClearTvmData();
+  EndOfEditing();
+  bUndo = true;
   printX("Clear [ REG ]");
 }
 
@@ -294,12 +255,12 @@ void Key4233() {
   prgLine = 0;
   EndOfEditing();
   if (cleared)
-    lightUndo();
+    bUndo = true;
 }
 
-// g Undo: replays the records, newest first, while they are the newest change.
+// g Undo: replays the records, newest first, while the indicator is lit.
 void Key4310() {
-  if (recordsAreNewest()) {
+  if (bUndo) {
     for (std::size_t i = UndoStack.size(); i-- > 0;) {
       if (isDelRecord(UndoStack[i])) {
         replayDel(i);
@@ -328,7 +289,7 @@ void Key4330() {
   editLine = shortened(editLine);
   Stk[1] = EditLineValue();
   DisplayEdit();
-  lightUndo();
+  bUndo = true;
 }
 
 } // namespace Calculator

@@ -4,7 +4,7 @@
 
 // The clearing keys, backspace and Undo. A clearing key saves what it clears
 // as undo records in UndoStack and lights the undo indicator; Undo writes the
-// records back while they are still the newest change.
+// records back while the indicator is lit.
 namespace Calculator {
 
 void Key35();   // CLX

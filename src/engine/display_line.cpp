@@ -26,6 +26,16 @@ std::size_t lengthWithout(const std::string& text, const std::string& removed) {
   return n;
 }
 
+// The integer digits as keyed, without the sign and leading zeros; "0" when none is left.
+std::string integerDigits(const std::string& integer) {
+  std::string digits;
+  for (char c : integer)
+    if (c >= '0' && c <= '9')
+      digits += c;
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+  return digits.empty() ? "0" : digits;
+}
+
 std::string blanks(std::ptrdiff_t count) { return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : ""; }
 
 void setFix(int decimals) {
@@ -80,16 +90,13 @@ void DisplayEdit() {
   }
   const auto width =
       static_cast<std::ptrdiff_t>(exponentSign.empty() ? Settings_Vars::nDigits : Settings_Vars::nDigits - 3);
+  const std::string digits = integerDigits(integer);
+  // The exponent always shows: decimals beyond the cells the integer digits
+  // leave drop out of the view, never out of the value.
+  if (const auto room = width - static_cast<std::ptrdiff_t>(digits.size()); !exponentSign.empty())
+    decimals.resize(static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(room, 0, std::ssize(decimals))));
   // A backspace can leave no integer digit ("+.9"): the "0" shown in its place takes a cell.
   const auto count = static_cast<std::ptrdiff_t>(std::max<std::size_t>(integer.size(), 1) + decimals.size());
-  // The integer digits as keyed, without the sign and leading zeros, grouped.
-  std::string digits;
-  for (char c : integer)
-    if (c >= '0' && c <= '9')
-      digits += c;
-  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-  if (digits.empty())
-    digits = "0";
   dspLine = (negative ? "-" : " ") + DecimalText::Grouped(digits, Settings_Vars::thSep) + Settings_Vars::decSep +
             decimals + blanks(width - count) + exponentSign + exponentDigits;
 }

@@ -24,7 +24,7 @@ struct KeyName {
 
 // Every key name a program line can show. Stored files and users' listings
 // rely on these texts, odd spellings ("EXX") included: never reword them.
-constexpr std::array<KeyName, 102> kKeyNames{{
+constexpr std::array<KeyName, 103> kKeyNames{{
     {Group::Plain, 10, "[ ÷ ]"},
     {Group::Plain, 11, "[ n ]"},
     {Group::Plain, 12, "[ i ]"},
@@ -64,6 +64,7 @@ constexpr std::array<KeyName, 102> kKeyNames{{
     {Group::F, 32, "[ f ] [ clear ∑ ]"},
     {Group::F, 34, "[ f ] [ clear FIN ]"},
     {Group::F, 35, "[ f ] [ clear REG ]"},
+    {Group::F, 48, "[ f ] [ SCI ]"},
 
     {Group::G, 0, "[ g ] [ ẍ ]"},
     {Group::G, 1, "[ g ] [ ẋ,r ]"},
@@ -177,10 +178,16 @@ std::string threeFieldNames(const std::string& code, const KeyLine& line) {
     return "[ g ] [ GTO ] " + third;
   if (isStoOrRcl && !nameOf(Group::StoOp, second).empty())
     return arithmeticNames(first == 44 ? Group::StoOp : Group::RclOp, second, line);
+  const std::int64_t t = line.values[2];
+  const std::string key = first == 44 ? "[ STO ] " : "[ RCL ] ";
+  // The point before n..FV changes nothing: the line stores or recalls the register.
+  if (isStoOrRcl && second == 48 && isFinancialKey(t))
+    return nameOf(first == 44 ? Group::Sto : Group::Rcl, t);
   if (isStoOrRcl && second == 48) // the dot register d is register 1d
-    return (first == 44 ? "[ STO ] 1" : "[ RCL ] 1") + third;
+    return key + "1" + third;
   if (first == 45 && second == 43) {
-    const std::int64_t t = line.values[2];
+    if (t >= 0 && t <= 9 && third.size() == 1) // RCL g d recalls register d
+      return key + third;
     return isFinancialKey(t) || t == 31 ? nameOf(Group::RclG, t) : "";
   }
   return code;

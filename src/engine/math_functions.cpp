@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace Global_Methods {
@@ -64,24 +63,26 @@ double exactFactorial(int n) {
   return table[static_cast<std::size_t>(n)];
 }
 
-// Noise tolerance of exactIntPart, in units in the last place. Above 2^40 a
-// double keeps too few fraction bits to tell noise from a real fraction.
-constexpr double kNoiseUlps = 4;
-constexpr double kNoiseLimit = 1099511627776.0; // 2^40
+// A value this close to a whole number, relative to its size, is rounding
+// noise of that whole number (0.1 added a hundred times is 10).
+constexpr double kWholeTolerance = 1E-12;
 
 struct WholeAndFraction {
   double whole, fraction;
 };
 
+// Where both neighbouring whole numbers lie within the noise, the one toward
+// zero is taken, so that INTG never grows the magnitude of X.
 WholeAndFraction splitExact(double x) {
   if (!std::isfinite(x))
     return {x, 0};
-  const double nearest = std::round(x);
-  const double magnitude = std::fabs(x);
-  const double ulp = std::nextafter(magnitude, std::numeric_limits<double>::infinity()) - magnitude;
-  if (magnitude < kNoiseLimit && std::fabs(x - nearest) <= kNoiseUlps * ulp)
-    return {nearest + 0.0, 0};
+  const double tolerance = kWholeTolerance * std::fabs(x);
   const double whole = std::trunc(x) + 0.0; // + 0.0 turns -0 into 0
+  if (std::fabs(x - whole) <= tolerance)
+    return {whole, 0};
+  const double outward = whole + std::copysign(1.0, x);
+  if (std::fabs(outward - x) <= tolerance)
+    return {outward, 0};
   return {whole, x - whole};
 }
 
@@ -177,8 +178,7 @@ bool storable(double& result, const std::string& title) {
     SetError(title, "Result is not a number");
     return false;
   }
-  if (std::isinf(result))
-    result = result > 0 ? kOverflowResult : -kOverflowResult;
+  result = clampOverflow(result);
   return true;
 }
 

@@ -16,7 +16,7 @@ double roundTo(double x, std::int64_t decimals); // x rounded to at most 12 deci
 double factorial(double x, bool integerOnly);    // |x|! as Gamma(|x| + 1); whole 0..69 exactly
 
 // INTG and FRAC of the keys: exact truncation toward zero, except that a
-// value within a few ulps of a whole number is that whole number. The
+// value within a relative 1E-12 of a whole number is that whole number. The
 // fraction is 0 or has the sign of x.
 double exactIntPart(double x);
 double exactFracPart(double x);
@@ -29,8 +29,9 @@ inline constexpr double kOverflowThreshold = 1E100;
 // x, or +-kOverflowResult when |x| >= 1E100 (infinities included); NaN stays NaN.
 double clampOverflow(double x);
 
-// Makes a key's result fit to store: an infinity becomes +-kOverflowResult;
-// NaN records `title` / "Result is not a number" and gives false.
+// Makes a key's result fit to store: a magnitude of 1E100 or more (infinity
+// included) becomes +-kOverflowResult; NaN records `title` / "Result is not a
+// number" and gives false.
 bool storable(double& result, const std::string& title);
 
 } // namespace Global_Methods

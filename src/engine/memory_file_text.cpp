@@ -51,6 +51,7 @@ void commit(const Image& m) {
   using namespace Calculator;
   Stk = m.stk;
   *FinData = m.fin;
+  FinData->StartLoan();
   StoReg = m.regs;
   Nj = m.counts;
   PrgLst = m.prg;

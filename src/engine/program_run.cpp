@@ -81,8 +81,13 @@ void ExecuteCommand() {
       ++prgLine;
     return;
   }
-  if (line.fields.size() > 1)
+  // The prefix keys of the line leave their marker before its last key, as
+  // when the line is keyed: the marker of the line before (Σ+'s, a clearing
+  // key's) never reaches a prefixed key.
+  if (line.fields.size() > 1) {
     pendArg = line.argument();
+    keyPrefix = line.head();
+  }
   try {
     route->proc();
   } catch (...) {

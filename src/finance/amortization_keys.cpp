@@ -76,6 +76,8 @@ void Key4211() {
   LiftStack();
   fin.N += count;
   fin.PV = fin.xBalance;
+  if (count > 0) // a batch of no payments leaves the loan's first payment to come
+    fin.MarkAmortised();
   Stk[2] = fin.xPrincipal;
   Stk[1] = fin.xInterest;
   bLift = true;

@@ -3,6 +3,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
+#include "engine/math_functions.h"
 #include "engine/number_format.h"
 #include "engine/tape_print.h"
 #include "finance/bond_brain.h"
@@ -44,11 +45,14 @@ void Key4221() {
   BondBrain bond = RegisterBond();
   if (Global_Variables::bError)
     return;
-  const double price = bond.Price(FinData->xI);
+  constexpr const char* title = "ERROR: 'PRICE' invalid argument";
+  double price = bond.Price(FinData->xI);
   if (Global_Variables::bError) {
-    Global_Variables::errTitle = "ERROR: 'PRICE' invalid argument";
+    Global_Variables::errTitle = title;
     return;
   }
+  if (!Global_Methods::storable(price, title))
+    return;
   LiftStack();
   LiftStack();
   Stk[1] = price;

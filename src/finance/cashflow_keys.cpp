@@ -5,6 +5,7 @@
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
+#include "engine/math_functions.h"
 #include "engine/number_format.h"
 #include "engine/settings_vars.h"
 #include "engine/tape_print.h"
@@ -58,6 +59,8 @@ void checkCount(double count) {
 // The result of NPV or IRR goes into X and one register; the stack lifts in
 // RPN mode when the lift is enabled.
 void showResult(double value, double& finRegister, const std::string& keystroke) {
+  if (!Global_Methods::storable(value, Global_Variables::errTitle))
+    return;
   if (bLift && !Settings_Vars::bALG)
     LiftStack();
   Stk[1] = value;

@@ -32,12 +32,13 @@ void SetDateFormat(const char* format, const char* keystroke, const char* patter
 }
 
 // The first steps of DATE and ∆DYS: the keyed number, the title, the pending
-// algebraic operations. False when an error stops the key.
+// algebraic operations. False when an error stops the key; a failed
+// operation keeps its detail but shows it under the key's title.
 bool StartDateKey(const char* title) {
   PrintKeyedNumber();
-  Global_Variables::errTitle = title;
   if (Settings_Vars::bALG)
     CalcPrevious(true);
+  Global_Variables::errTitle = title;
   return !Global_Variables::bError;
 }
 

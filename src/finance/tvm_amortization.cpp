@@ -30,14 +30,20 @@ private:
 
 } // namespace
 
+TvmBrain::LoanPosition TvmBrain::Position() const { return {N, xI, PV, PMT, FV, Begin}; }
+
+void TvmBrain::MarkAmortised() { m_amortised = Position(); }
+
+void TvmBrain::StartLoan() { m_amortised.reset(); }
+
 // Amounts are rounded to the display decimals, as a lender's statement is. In
-// BEGIN mode only the loan's very first payment (n still 0) is interest-free,
-// so one batch of two payments and two batches of one end on the same balance.
+// BEGIN mode only the loan's very first payment is interest-free, so one batch
+// of two payments and two batches of one end on the same balance.
 void TvmBrain::Amort(std::int64_t first, std::int64_t last) {
   const std::int64_t decs = Settings_Vars::nDecs;
   const double rate = xI / 100;
   const double payment = Global_Methods::roundTo(PMT, decs);
-  const bool loanStarts = N == 0;
+  const bool loanStarts = m_amortised != Position();
   double balance = Global_Methods::roundTo(PV, decs);
   double interestSum = 0;
   double principalSum = 0;

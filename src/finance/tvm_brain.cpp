@@ -11,11 +11,11 @@ using Global_Methods::SetError;
 
 namespace {
 
-// Writes a solved value, or records the error when it is no number; the
-// register keeps its value then.
+// Writes a solved value, the overflow value for one beyond the display, or
+// records the error when it is no finite number; the register keeps its value then.
 void StoreSolved(double& reg, double value, const std::string& title, const std::string& detail) {
   if (std::isfinite(value))
-    reg = value;
+    reg = Global_Methods::clampOverflow(value);
   else
     SetError(title, detail);
 }
@@ -27,11 +27,13 @@ void TvmBrain::ClearTvmData() {
   N = xI = PV = PMT = FV = 0;
   Group = 1;
   AmrtTable.clear();
+  StartLoan();
 }
 
 void TvmBrain::ClearTvmMode() {
   Begin = false;
   Odd = false;
+  StartLoan();
 }
 
 TvmBrain::Periods TvmBrain::SplitPeriods() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,13 @@ public:
   double xInterest = 0;               // interest part of those payments
 
   // Amortises payments 1..last from PV, summing the parts of payments first..last.
+  // Payment 1 is the loan's first, free of interest in BEGIN mode, unless
+  // the registers still stand where the last batch left them.
   void Amort(std::int64_t first, std::int64_t last);
+  // The registers as f AMORT leaves them: the next batch continues this loan.
+  void MarkAmortised();
+  // The next batch starts a new loan: the registers were set up again.
+  void StartLoan();
   // Rebuilds AmrtTable from PV, PMT and i, Group payments per row.
   void Schedule();
 
@@ -49,6 +56,14 @@ public:
   bool CheckData();
 
 private:
+  struct LoanPosition {
+    double n, i, pv, pmt, fv;
+    bool begin;
+    friend bool operator==(const LoanPosition&, const LoanPosition&) = default;
+  };
+  LoanPosition Position() const;
+  std::optional<LoanPosition> m_amortised; // where the last batch left the loan
+
   struct Periods {
     double whole; // periods with payments
     double odd;   // fraction of a period that only earns interest

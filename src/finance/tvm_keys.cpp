@@ -4,6 +4,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
+#include "engine/math_functions.h"
 #include "engine/number_format.h"
 #include "engine/settings_vars.h"
 #include "engine/tape_print.h"
@@ -73,11 +74,14 @@ void registerKey(const RegisterKey& key) {
     reg = Stk[1];
     printX("[ " + name + " ] =");
   }
+  brain.StartLoan();
   markTvm();
 }
 
 void paymentMode(bool begin, const char* keystroke) {
   PrintKeyedNumber();
+  if (FinData->Begin != begin)
+    FinData->StartLoan();
   FinData->Begin = begin;
   markTvm();
   Print(keystroke, "");
@@ -89,8 +93,9 @@ void monthlyKey(double (*scale)(double), double TvmBrain::*reg, const char* keys
   CalcPrevious(true);
   if (Global_Variables::bError)
     return;
-  Stk[1] = scale(Stk[1]);
+  Stk[1] = Global_Methods::clampOverflow(scale(Stk[1]));
   (*FinData).*reg = Stk[1];
+  FinData->StartLoan();
   markTvm();
   printX(keystroke);
 }

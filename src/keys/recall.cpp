@@ -76,8 +76,8 @@ struct RecallFamily {
   }
 };
 
-// RCL . n..FV is RCL n..FV, as the keyboard gives it.
-constexpr std::array<KeyRoute, 13> kRecallRoutes{{
+// RCL . n..FV is RCL n..FV, and RCL g d is RCL d, as the keyboard gives them.
+constexpr std::array<KeyRoute, 14> kRecallRoutes{{
     {"45", 0, 9, &Key45},
     {"45", 11, 11, &Key4511},
     {"45", 12, 12, &Key4512},
@@ -91,6 +91,7 @@ constexpr std::array<KeyRoute, 13> kRecallRoutes{{
     {"45|48", 13, 13, &Key4513},
     {"45|48", 14, 14, &Key4514},
     {"45|48", 15, 15, &Key4515},
+    {"45|43", 0, 9, &Key45},
 }};
 
 constexpr auto kRoutes = JoinRoutes(kRecallRoutes, RegisterArithmeticRoutes<RecallFamily>());

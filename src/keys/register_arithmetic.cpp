@@ -1,17 +1,12 @@
 #include "keys/register_arithmetic.h"
 
 #include "engine/calculator_state.h"
-#include "engine/error_report.h"
 #include "engine/global_variables.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Calculator {
 namespace {
-
-// The overflow value of the arithmetic keys: a result beyond the double range keeps only its sign.
-constexpr double kOverflowValue = 9.999999999E+99;
 
 // A plain index as a program line could write it: digits only, no leading zero, short enough to read.
 bool isPlainIndex(const std::string& text) {
@@ -46,13 +41,7 @@ std::string ArithmeticKeystroke(std::string_view key, const RegisterOperator& op
 bool AcceptResult(const RegisterOperator& op, double& result, const std::string& title) {
   if (op.guarded && Global_Variables::bError)
     return false;
-  if (std::isnan(result)) {
-    Global_Methods::SetError(title, "Result is not a number");
-    return false;
-  }
-  if (std::isinf(result))
-    result = std::copysign(kOverflowValue, result);
-  return true;
+  return Global_Methods::storable(result, title);
 }
 
 } // namespace Calculator

@@ -65,8 +65,8 @@ std::string ArithmeticTitle(std::string_view key, const RegisterOperator& op, st
 std::string ArithmeticKeystroke(std::string_view key, const RegisterOperator& op, std::string_view registerText);
 
 // Decides whether a register-arithmetic result may be kept: not after a
-// refusal of a guarded function, never NaN (refused under the title with
-// "Result is not a number"); an infinity is kept as the signed overflow value.
+// refusal of a guarded function, otherwise as Global_Methods::storable keeps
+// a key's result.
 bool AcceptResult(const RegisterOperator& op, double& result, const std::string& title);
 
 namespace detail {

@@ -23,11 +23,22 @@ double& sumY() { return StoReg[4]; }
 double& sumY2() { return StoReg[5]; }
 double& sumXY() { return StoReg[6]; }
 
+// A spread below the rounding noise of its own sums is no spread at all:
+// three equal values leave nΣx² − (Σx)² a few ulps off 0, of either sign.
+constexpr double kSpreadNoise = 1E-12;
+
+// nΣv² − (Σv)², or 0 when it is below kSpreadNoise of nΣv².
+double spread(double sum, double sumOfSquares) {
+  const double scaled = n() * sumOfSquares;
+  const double value = scaled - sum * sum;
+  return value <= kSpreadNoise * std::fabs(scaled) ? 0 : value;
+}
+
 // The terms of the regression, each n times a centred sum.
 struct Spread {
-  double h = n() * sumXY() - sumY() * sumX();  // nΣxy − ΣyΣx
-  double dx = n() * sumX2() - sumX() * sumX(); // nΣx² − (Σx)²
-  double dy = n() * sumY2() - sumY() * sumY(); // nΣy² − (Σy)²
+  double h = n() * sumXY() - sumY() * sumX(); // nΣxy − ΣyΣx
+  double dx = spread(sumX(), sumX2());        // nΣx² − (Σx)²
+  double dy = spread(sumY(), sumY2());        // nΣy² − (Σy)²
   double p = dx * dy;
 };
 
@@ -80,9 +91,7 @@ void accumulate(double sign) {
 void estimate(const char* title, double (*estimateFor)(double given, const Spread& s), const char* keystroke) {
   PrintKeyedNumber();
   Global_Variables::errTitle = title;
-  const Spread s;
-  if (n() == 0)
-    Global_Methods::SetError("Insufficient number of data samples. 'R₁' = 0");
+  const Spread s; // n = 0 leaves no spread, so the last check refuses it
   if (s.h == 0)
     Global_Methods::SetError("R₁•∑x•y - ∑x•∑y = 0");
   if (s.p <= 0)
@@ -187,10 +196,6 @@ void Key4348() {
   const Spread s;
   if (n() < 2)
     Global_Methods::SetError("Insufficient number of data samples. 'R₁' < 2");
-  if (s.dx < 0)
-    Global_Methods::SetError("n•∑x^2 - (∑x)^2 < 0");
-  if (s.dy < 0)
-    Global_Methods::SetError("n•∑y^2 - (∑y)^2 < 0");
   if (Global_Variables::bError)
     return;
   const double scale = (n() - 1) * n();

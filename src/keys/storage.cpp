@@ -17,6 +17,7 @@ std::string displayX() { return Global_Methods::Display(Stk[1]); }
 
 void storeFinancial(const FinancialRegister& reg) {
   FinancialValue(reg) = Stk[1];
+  FinData->StartLoan();
   EndOfEditing();
   Print("[ STO ] [ " + std::string(reg.name) + " ]", displayX());
 }
@@ -70,6 +71,7 @@ void storeFinancialArithmetic(const RegisterOperator& op, const FinancialRegiste
   if (!AcceptResult(op, result, title))
     return;
   value = result;
+  FinData->StartLoan();
   Print(ArithmeticKeystroke("STO", op, "[ " + std::string(reg.name) + " ]"), displayX());
 }
 

@@ -168,11 +168,13 @@ TEST_F(AlgebraicMode, FailedStepKeepsTheOperationsBeforeIt) {
 }
 
 TEST_F(AlgebraicMode, OverflowIsStoredAsTheLargestShownValue) {
-  Stk[1] = -1e300;
-  press(kTimes);
-  Stk[1] = 1e300;
-  press(kEquals);
-  EXPECT_EQ(x(), -9.999999999E+99);
+  for (const double operand : {1e300, 1e99}) {
+    Stk[1] = -operand;
+    press(kTimes);
+    Stk[1] = operand;
+    press(kEquals);
+    EXPECT_EQ(x(), -9.999999999E+99) << operand;
+  }
 }
 
 TEST_F(AlgebraicMode, NotANumberIsRefusedAndXKept) {

@@ -1,6 +1,7 @@
 #include "engine/calculator_state.h"
 #include "engine/clearing_keys.h"
 #include "engine/global_variables.h"
+#include "engine/program_run.h"
 #include "engine/settings_vars.h"
 #include "support/engine_fixture.h"
 
@@ -66,13 +67,30 @@ TEST_F(ClearingKeysTest, ClxTwiceInARowForgetsTheRecord) {
   EXPECT_TRUE(bUndo);
 }
 
-TEST_F(ClearingKeysTest, UndoAfterOtherKeysChangesNothing) {
-  press({"5", kClx, "7", kUndo}); // a number keyed after CLX
-  EXPECT_EQ(x(), 7);
-  press({"5", kClx, "36", kUndo}); // any key that ends the entry
+// While the indicator is lit only number entry came after the clearing key:
+// Undo replays the records and takes the keyed number back with them.
+TEST_F(ClearingKeysTest, UndoActsExactlyWhileTheIndicatorIsLit) {
+  press({"5", kClx, "1"});
+  EXPECT_TRUE(bUndo);
+  press(kUndo);
+  EXPECT_EQ(x(), 5);
+  EXPECT_FALSE(bUndo);
+  EXPECT_FALSE(bEdit);
+
+  press({"1", "2", "3", kBackspace, "4"});
+  EXPECT_TRUE(bUndo);
+  press(kUndo); // the edit line before the backspace, still open
+  EXPECT_EQ(editLine, "+123");
+  EXPECT_EQ(x(), 123);
+  EXPECT_TRUE(bEdit);
+  EXPECT_FALSE(bUndo);
+  press("5");
+  EXPECT_EQ(editLine, "+1235");
+
+  press({"5", kClx, "36"}); // a key that ends the entry turns the indicator off
+  EXPECT_FALSE(bUndo);
+  press(kUndo);
   EXPECT_EQ(x(), 0);
-  press({"1", "2", kBackspace, "4", kUndo}); // a digit keyed after a backspace
-  EXPECT_EQ(x(), 14);
 }
 
 TEST_F(ClearingKeysTest, OldRecordsNeverOverwriteNewerData) {
@@ -139,7 +157,7 @@ TEST_F(ClearingKeysTest, ClearRegAndUndoRestoreRegistersStackAndFinancialRegiste
   EXPECT_EQ(Stk, (std::array<double, 5>{}));
   EXPECT_EQ(FinData->PV, 0);
   EXPECT_EQ(FinData->Group, 1);
-  EXPECT_EQ(keyPrefix, "42|35");
+  EXPECT_TRUE(keyPrefix.empty());
   press(kUndo);
   EXPECT_EQ(StoReg, regs);
   EXPECT_EQ(Nj, counts);
@@ -187,25 +205,27 @@ TEST_F(ClearingKeysTest, ClxAfterAClearKeyJoinsItsRecords) {
   press({"9", "42|32", kClx, kUndo});
   EXPECT_EQ(x(), 9); // the CLX record, then the older one of CLEAR ∑
   press({"9", "42|32", "5", kClx, kUndo});
-  EXPECT_EQ(x(), 5); // the number keyed in between is newer than CLEAR ∑
+  EXPECT_EQ(x(), 9); // a number keyed in between is undone with them
 }
 
-TEST_F(ClearingKeysTest, ClearKeyRunTwiceFromAProgramOnlyDiscards) {
-  fillMemory();
-  OpStack = {"+1.0E+00", "20"};
-  bPending = true;
-  keyPrefix = "42|32"; // the previous program line was CLEAR ∑
-  Key4232();
-  EXPECT_TRUE(UndoStack.empty());
-  EXPECT_TRUE(OpStack.empty());
-  EXPECT_TRUE(bPending);
-  EXPECT_EQ(StoReg[1], 1.5);
-  EXPECT_TRUE(keyPrefix.empty());
-  for (auto [mark, key] : {std::pair{"42|34", &Key4234}, std::pair{"42|35", &Key4235}}) {
-    keyPrefix = mark;
-    key();
-    EXPECT_EQ(FinData->N, 360) << mark;
-    EXPECT_TRUE(UndoStack.empty()) << mark;
+// The f before the second clearing key replaces any mark, keyed or on a
+// program line: the second run records the zeros the first one left.
+TEST_F(ClearingKeysTest, ClearKeyTwiceInAProgramRecordsAsKeyedTwice) {
+  for (const char* line : {"42|32", "42|34", "42|35"}) {
+    fillMemory();
+    press({line, line});
+    const auto keyed = UndoStack;
+    fillMemory();
+    OpStack = {"+1.0E+00", "20"};
+    bPending = true;
+    PrgLst[1] = PrgLst[2] = line;
+    prgLine = 1;
+    ExecuteCommand();
+    ExecuteCommand();
+    EXPECT_EQ(UndoStack, keyed) << line;
+    EXPECT_TRUE(bUndo) << line;
+    EXPECT_TRUE(OpStack.empty()) << line;
+    EXPECT_TRUE(bPending) << line;
   }
 }
 

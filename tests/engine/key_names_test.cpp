@@ -57,6 +57,7 @@ const std::vector<Line> kNamedLines{
     {"42|32", "[ f ] [ clear ∑ ]", "   42  32"},
     {"42|34", "[ f ] [ clear FIN ]", "   42  34"},
     {"42|35", "[ f ] [ clear REG ]", "   42  35"},
+    {"42|48", "[ f ] [ SCI ]", "   42  48"},
     {"43|0", "[ g ] [ ẍ ]", "   43   0"},
     {"43|1", "[ g ] [ ẋ,r ]", "   43   1"},
     {"43|2", "[ g ] [ ẏ,r ]", "   43   2"},
@@ -110,6 +111,11 @@ const std::vector<Line> kNamedLines{
     {"43|33|999", "[ g ] [ GTO ] 999", "43,33,999"},
     {"44|48|3", "[ STO ] 13", "44,48   3"},
     {"45|48|9", "[ RCL ] 19", "45,48   9"},
+    // STO . and RCL . before n..FV run as STO and RCL of the register.
+    {"44|48|11", "[ STO ] [ n ]", "44,48, 11"},
+    {"44|48|15", "[ STO ] [ FV ]", "44,48, 15"},
+    {"45|48|12", "[ RCL ] [ i ]", "45,48, 12"},
+    {"45|48|14", "[ RCL ] [ PMT ]", "45,48, 14"},
 };
 
 // The operator texts of STO and RCL register arithmetic, by operator code.
@@ -138,6 +144,7 @@ std::vector<Line> digitLines() {
     lines.push_back({"45|" + digit, "[ RCL ] " + digit, ""});
     lines.push_back({"44|48|" + digit, "[ STO ] 1" + digit, ""});
     lines.push_back({"45|48|" + digit, "[ RCL ] 1" + digit, ""});
+    lines.push_back({"45|43|" + digit, "[ RCL ] " + digit, ""}); // RCL g d recalls register d
     for (const auto& op : kOperators) {
       lines.push_back({"44|" + std::string(op.code) + "|" + digit, op.sto + digit, ""});
       lines.push_back({"45|" + std::string(op.code) + "|" + digit, op.rcl + digit, ""});
@@ -201,7 +208,6 @@ TEST_F(KeyNamesTest, LinesNoKeySequenceMakesHaveNoNames) {
                                                                {"45|10", ""},
                                                                {"42|31", ""},
                                                                {"44|40|16", ""},
-                                                               {"45|43|5", ""},
                                                                {"12|34|5", "12|34|5"},
                                                                {"1|2|3|4", "1|2|3|4"},
                                                                {"44|10", "[ STO ] 10"},

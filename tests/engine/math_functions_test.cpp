@@ -104,10 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"noise_above_whole", 3.0000000000000004, 3, 0},
                       SplitCase{"noise_below_one", 0.9999999999999999, 1, 0},
                       SplitCase{"negative_half", -2.5, -2, -0.5}, SplitCase{"negative_whole", -3, -3, 0},
-                      SplitCase{"negative_near_minus_one", -0.99999999999999, 0, -0.99999999999999},
+                      SplitCase{"a_hundred_tenths", 9.99999999999998, 10, 0},
+                      SplitCase{"a_hundred_tenths_negative", -9.99999999999998, -10, 0},
+                      SplitCase{"relative_noise_near_minus_one", -0.99999999999999, -1, 0},
+                      SplitCase{"beyond_the_noise", -0.9999999999, 0, -0.9999999999},
                       SplitCase{"noise_far_from_whole", 0.30000000000000004, 0, 0.30000000000000004},
                       SplitCase{"tiny", 1e-300, 0, 1e-300},
-                      SplitCase{"coarse_half", 2251799813685248.5, 2251799813685248, 0.5},
+                      SplitCase{"half_within_the_noise_goes_toward_zero", 2251799813685248.5, 2251799813685248, 0},
                       SplitCase{"huge", 1e300, 1e300, 0}),
     CaseName());
 

@@ -49,12 +49,41 @@ INSTANTIATE_TEST_SUITE_P(
                   " 1,234,567.+00",
                   1234567},
         EntryCase{"sixteen_nines", std::vector<std::string>(16, "9"), "+9999999999", " 9,999,999,999.", 9999999999},
+        // The exponent keeps its cells: the view drops mantissa digits, the value keeps them.
         EntryCase{"eex_after_decimals",
                   {"1", "48", "2", "3", "4", "5", "6", "7", "8", "9", "26"},
                   "+1.23456789E+00",
-                  " 1.23456789+00",
-                  1.23456789}),
+                  " 1.234567+00",
+                  1.23456789},
+        EntryCase{"exponent_keyed_after_decimals",
+                  {"1", "48", "2", "3", "4", "5", "6", "7", "8", "26", "1", "2"},
+                  "+1.2345678E+12",
+                  " 1.234567+12",
+                  1.2345678e12},
+        EntryCase{"negative_exponent_keyed_after_decimals",
+                  {"1", "48", "2", "3", "4", "5", "6", "7", "8", "9", "16", "26", "1", "2", "16"},
+                  "-1.23456789E-12",
+                  "-1.234567-12",
+                  -1.23456789e-12},
+        EntryCase{"grouped_integer_and_exponent",
+                  {"1", "2", "3", "4", "5", "48", "6", "7", "8", "26", "5"},
+                  "+12345.678E+05",
+                  " 12,345.67+05",
+                  12345.678e5}),
     CaseName());
+
+// The edit line keeps what was keyed; X holds the overflow value the display
+// shows once the entry ends.
+TEST_F(Entry, KeyedNumberBeyondTheDisplayHoldsTheOverflowValue) {
+  press({"1", "2", "3", "4", "5", "6", "7", "26", "9", "9", "16"});
+  EXPECT_EQ(Calculator::editLine, "+1234567E-99");
+  EXPECT_DOUBLE_EQ(x(), 1.234567E-93);
+  press("16");
+  EXPECT_EQ(Calculator::editLine, "+1234567E+99");
+  EXPECT_EQ(x(), 9.999999999E+99);
+  press("36");
+  EXPECT_EQ(display(), " 9.999999+99");
+}
 
 // Ten digits fit, the eleventh is refused with the error sound and changes nothing.
 TEST_F(Entry, RefusalsPlayTheErrorSoundAndChangeNothing) {
@@ -92,6 +121,11 @@ TEST_F(Entry, SixteenDigitEntryShowsEveryKeyedDigit) {
   for (int i = 0; i < 16; ++i)
     press("9");
   EXPECT_EQ(display(), " 9,999,999,999,999,999.");
+  press({"36", "1", "48"});
+  for (const char* digit : {"2", "3", "4", "5", "6", "7", "8", "9", "0", "1", "2", "3", "4", "5"})
+    press(digit);
+  press({"26", "1", "2"});
+  EXPECT_EQ(display(), " 1.234567890123+12") << "the exponent keeps three of the sixteen cells";
 }
 
 TEST_F(Entry, NewNumberLiftsAfterAnOperationButNotAfterEnter) {

@@ -10,8 +10,9 @@
 #include <array>
 #include <string>
 
-// Inputs the key soak and the fuzzers found that left a non-finite value in
-// memory, the pointer outside program memory or a display line longer than the display.
+// Inputs the key soak and the fuzzers found that left a value beyond the
+// display in memory, the pointer outside program memory or a display line
+// longer than the display.
 namespace {
 
 using Calculator::Stk;
@@ -21,11 +22,11 @@ using Global_Methods::kOverflowResult;
 class OverflowRegression : public EngineTest {};
 
 TEST_F(OverflowRegression, StatisticsSumsKeepTheOverflowValue) {
-  Stk[2] = 1e200; // y² is beyond the double range
-  Stk[1] = 6e-198;
+  Stk[2] = 9e99; // y² is beyond the display
+  Stk[1] = 6e-98;
   press("49");
   EXPECT_EQ(StoReg[5], kOverflowResult);
-  EXPECT_EQ(StoReg[4], 1e200);
+  EXPECT_EQ(StoReg[4], 9e99);
   press({"9", "16", "26", "9", "9", "43|49"});
   EXPECT_EQ(KeyDriver::BrokenInvariant(), "");
 }
@@ -36,7 +37,7 @@ TEST_F(OverflowRegression, StatisticsResultsNeverUndefined) {
   for (const char* key : {"43|1", "43|2", "43|48", "43|0", "43|6"}) {
     SCOPED_TRACE(key);
     // n, Σx, Σx², Σy, Σy², Σxy
-    const std::array<double, 6> sums{3, 1e200, 3, 3, -1e200, 3};
+    const std::array<double, 6> sums{3, 9e99, 3, 3, -9e99, 3};
     std::copy(sums.begin(), sums.end(), StoReg.begin() + 1);
     Stk = {0, 2, 3, 4, 5};
     press(key);
@@ -59,12 +60,26 @@ TEST_F(OverflowRegression, AmortAtAHugeRateStaysFinite) {
 
 TEST_F(OverflowRegression, IntOfHugeRegistersKeepsTheOverflowValue) {
   auto& fin = *Calculator::FinData;
-  fin.N = 1e200;
-  fin.xI = 1e200;
-  fin.PV = 1e200;
+  fin.N = 9e99;
+  fin.xI = 9e99;
+  fin.PV = 9e99;
   press("42|12");
   EXPECT_EQ(Stk[1], -kOverflowResult);
   EXPECT_EQ(KeyDriver::BrokenInvariant(), "");
+}
+
+// The key-press fuzzer's keys 7 0 6 PMT − PV − i f AMORT g 12×: AMORT at a
+// rate of 706 % left ±1.797E+308 in X, Y and PV, and 12× then stored an
+// infinite n and X.
+TEST(KeyedOverflow, AmortThenTwelveTimesKeepTheOverflowValue) {
+  ResetEngine();
+  for (const std::int64_t code : {7, 0, 6, 14, 30, 13, 30, 12, 42, 11, 43, 11}) {
+    KeyDriver::Press(code);
+    EXPECT_EQ(KeyDriver::BrokenInvariant(), "") << "after key " << code;
+  }
+  EXPECT_EQ(Stk[1], kOverflowResult);
+  EXPECT_EQ(Calculator::FinData->N, kOverflowResult);
+  EXPECT_EQ(Calculator::FinData->PV, -kOverflowResult);
 }
 
 // Backspace over the only digit leaves a lone sign; the point and a decimal

@@ -9,6 +9,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -133,6 +134,38 @@ TEST(DspNumber, GeneratedGlyphsLightTheirSegments) {
   EXPECT_TRUE(lit(242, 30));  // 1: right side
   EXPECT_FALSE(lit(200, 30)); // 1: no left side
   EXPECT_FALSE(lit(320, 60)); // blank cell
+}
+
+// "  RUNNIN9  ": the R is no A (its lower right is a leg of its own) and the
+// I stands in the middle of its cell, so the letters stand evenly apart.
+TEST(DspNumber, TheRunningIndicatorReadsAsAWord) {
+  CalcContainer& face = PrepareFace(1.0);
+  face.DspNumber("  RUNNIN9  ");
+  const QImage pic = face.dspPic().toImage();
+  auto lit = [&](int x, int y) { return pic.pixelColor(x, y).alpha() > 200; };
+  constexpr int r = 180, i = 580;
+  EXPECT_TRUE(lit(r + 40, 12) && lit(r + 62, 30) && lit(r + 17, 30) && lit(r + 40, 60)); // the upper loop
+  EXPECT_FALSE(lit(r + 63, 80));                                                         // no lower right side
+  EXPECT_TRUE(lit(r + 58, 100));                                                         // the leg
+  EXPECT_TRUE(lit(i + 40, 30) && lit(i + 40, 90));                                       // the I's stroke in the middle
+  EXPECT_FALSE(lit(i + 17, 30) || lit(i + 17, 90));
+  // Ink from the first to the last letter: each gap between two letters alike.
+  std::vector<int> gaps;
+  int previousRight = -1;
+  for (int cell = r; cell <= 780; cell += 100) {
+    int left = cell + 80, right = cell;
+    for (int x = cell; x < cell + 80; ++x)
+      for (int y = 0; y < 120; ++y)
+        if (lit(x, y)) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    if (previousRight >= 0)
+      gaps.push_back(left - previousRight);
+    previousRight = right;
+  }
+  const auto [narrowest, widest] = std::minmax_element(gaps.begin(), gaps.end());
+  EXPECT_LE(*widest - *narrowest, 4) << "gaps from " << *narrowest << " to " << *widest;
 }
 
 TEST(DspNumber, TheDisplayShowsThePictureOverTheLcdColour) {

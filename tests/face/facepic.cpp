@@ -12,17 +12,20 @@
 
 #include <charconv>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char* kHelp = R"(usage: facepic [--scale S] [--set NAME=VALUE]... [--keys TOKEN...] OUT.png
+const char* kHelp = R"(usage: facepic [--scale S] [--set NAME=VALUE]... [--display TEXT] [--keys TOKEN...] OUT.png
 
 Starts a fresh engine, applies the settings, presses each TOKEN as keyrun
 does (a key-code line: 1, 48, 36, 42|2, ...), refreshes the face's display
 and writes the face at scale S (0.25..1.0, default 0.5) to OUT.png. The
 output file is the last argument; --keys takes every token before it.
+--display draws TEXT on the LCD in place of the display line, as the face
+draws "  RUNNIN9  " while a program runs.
 )";
 
 int fail(const std::string& message) {
@@ -34,6 +37,7 @@ struct Options {
   double scale = 0.5;
   std::vector<std::pair<std::string, std::string>> settings;
   std::vector<std::string> keys;
+  std::optional<std::string> display;
   std::string out;
 };
 
@@ -59,6 +63,8 @@ std::string parse(const std::vector<std::string>& args, Options& options) {
       if (eq == std::string::npos)
         return "--set needs NAME=VALUE";
       options.settings.emplace_back(assignment.substr(0, eq), assignment.substr(eq + 1));
+    } else if (arg == "--display" && i + 2 < args.size()) {
+      options.display = args[++i];
     } else if (arg == "--keys") {
       keys = true;
     } else if (keys && !arg.starts_with("--")) {
@@ -97,10 +103,12 @@ int main(int argc, char** argv) {
       return fail("unknown token '" + token + "'");
   face.UpdateLayout();
   face.UpdateDisplay();
+  if (options.display)
+    face.DspNumber(*options.display);
   const bool saved = RenderFace(face).save(QString::fromStdString(options.out));
   Global_Methods::InstallServices(nullptr);
   if (!saved)
     return fail("cannot write " + options.out);
-  std::cout << "display \"" << Calculator::dspLine << "\"\n";
+  std::cout << "display \"" << options.display.value_or(Calculator::dspLine) << "\"\n";
   return 0;
 }

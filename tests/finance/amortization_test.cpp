@@ -1,5 +1,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
+#include "engine/math_functions.h"
+#include "engine/memory_file_text.h"
 #include "engine/settings_vars.h"
 #include "support/case_name.h"
 #include "support/engine_fixture.h"
@@ -14,6 +16,8 @@ namespace {
 using Calculator::FinData;
 using Calculator::Stk;
 using Tape = std::vector<RecordingServices::TapeLine>;
+
+constexpr double kOverflow = 9.999999999E+99;
 
 struct Loan {
   double pv = 0, i = 0, pmt = 0, n = 0;
@@ -65,28 +69,119 @@ INSTANTIATE_TEST_SUITE_P(
     Amortization, AmortCases,
     ::testing::Values(AmortCase{"end_mode", {1000, 1, -100}, 1, -10, -90, 910, 1},
                       AmortCase{"begin_first_payment_free", {1000, 1, -100, 0, true}, 1, 0, -100, 900, 1},
-                      AmortCase{"begin_later_payment_bears_interest", {900, 1, -100, 1, true}, 1, -9, -91, 809, 2},
+                      AmortCase{"begin_loan_set_up_with_n_not_zero", {900, 1, -100, 360, true}, 1, 0, -100, 800, 361},
                       AmortCase{"mortgage_year", {100000, 0.5, -599.55}, 12, -5966.60, -1228.00, 98772.00, 12},
                       AmortCase{"zero_payments_round_pv", {234.567, 1, -100, 5}, 0, 0, 0, 234.57, 5},
                       AmortCase{"payment_rounds_to_zero", {1000, 1, -0.004}, 3, 0, 0, 1000, 3},
                       AmortCase{"receiving_side", {-1000, 1, 100}, 1, 10, 90, -910, 1},
-                      AmortCase{"past_payoff", {150, 0, -100}, 2, 0, -200, -50, 2}),
+                      AmortCase{"past_payoff", {150, 0, -100}, 2, 0, -200, -50, 2},
+                      AmortCase{"beyond_the_display", {1e99, 1000, -1}, 1, -kOverflow, kOverflow, kOverflow, 1}),
     CaseName());
 
 TEST_F(EngineTest, AmortInBatchesEndsWhereOneBatchDoes) {
   for (const bool begin : {false, true}) {
-    setLoan({100000, 0.5, -599.55, 0, begin});
-    setX(24);
-    press("42|11");
-    const double together = FinData->PV;
-    setLoan({100000, 0.5, -599.55, 0, begin});
-    for (int batch = 0; batch < 2; ++batch) {
-      setX(12);
+    for (const double term : {0.0, 360.0}) {
+      setLoan({100000, 0.5, -599.55, term, begin});
+      setX(24);
       press("42|11");
+      const double together = FinData->PV;
+      setLoan({100000, 0.5, -599.55, term, begin});
+      for (int batch = 0; batch < 2; ++batch) {
+        setX(12);
+        press("42|11");
+      }
+      EXPECT_DOUBLE_EQ(FinData->PV, together) << (begin ? "BEGIN " : "END ") << term;
+      EXPECT_DOUBLE_EQ(FinData->N, term + 24);
     }
-    EXPECT_DOUBLE_EQ(FinData->PV, together) << (begin ? "BEGIN" : "END");
-    EXPECT_DOUBLE_EQ(FinData->N, 24);
   }
+}
+
+// The loan of a BEGIN-mode mortgage set up and solved as usual, with n its term.
+TEST_F(EngineTest, AmortInBeginModeChargesNoInterestOnTheLoansFirstPayment) {
+  press({"43|7", "3", "6", "0", "11", "48", "5", "12", "1", "0", "0", "0", "0", "0", "13", "0", "15", "14"});
+  const double payment = Global_Methods::roundTo(FinData->PMT, 2);
+  press({"1", "42|11"});
+  EXPECT_EQ(x(), 0);
+  EXPECT_DOUBLE_EQ(Stk[2], payment);
+  EXPECT_DOUBLE_EQ(FinData->PV, 100000 + payment);
+  press({"1", "42|11"}); // the second payment of the same loan bears interest
+  EXPECT_DOUBLE_EQ(x(), -Global_Methods::roundTo((100000 + payment) * 0.005, 2));
+}
+
+// After a first AMORT of one payment in BEGIN mode (interest 0, PV 900), the
+// keys between decide whether the next AMORT continues that loan (interest
+// on 900) or takes its first payment as a new loan's first.
+struct LoanEventCase {
+  const char* name;
+  std::vector<std::string> between;
+  bool startsANewLoan;
+};
+
+void PrintTo(const LoanEventCase& c, std::ostream* os) { *os << c.name; }
+
+class AmortLoanEvents : public EngineTest, public ::testing::WithParamInterface<LoanEventCase> {};
+
+TEST_P(AmortLoanEvents, DecideWhereTheNextBatchStarts) {
+  const auto& c = GetParam();
+  press({"43|7", "1", "0", "0", "0", "13", "1", "12", "1", "0", "0", "16", "14", "1", "42|11"});
+  ASSERT_EQ(x(), 0);
+  ASSERT_EQ(FinData->PV, 900);
+  for (const auto& key : c.between)
+    press(key);
+  press({"1", "42|11"});
+  EXPECT_EQ(x(), c.startsANewLoan ? 0 : -9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amortization, AmortLoanEvents,
+                         ::testing::Values(LoanEventCase{"nothing", {}, false},
+                                           LoanEventCase{"stack_keys", {"5", "36", "34", "33", "20"}, false},
+                                           LoanEventCase{"same_mode_again", {"43|7"}, false},
+                                           LoanEventCase{"interest_only", {"42|12"}, false},
+                                           LoanEventCase{"no_payments", {"0", "42|11"}, false},
+                                           LoanEventCase{"pv_stored_again", {"45|13", "13"}, true},
+                                           LoanEventCase{"n_stored", {"1", "11"}, true},
+                                           LoanEventCase{"pmt_solved", {"0", "15", "14"}, true},
+                                           LoanEventCase{"twelve_divide", {"1", "2", "43|12"}, true},
+                                           LoanEventCase{"sto_pmt", {"45|14", "44|14"}, true},
+                                           LoanEventCase{"sto_plus_fv", {"0", "44|40|15"}, true},
+                                           LoanEventCase{"mode_changed_and_back", {"43|8", "43|7"}, true},
+                                           LoanEventCase{"clear_fin_undone", {"42|34", "43|10"}, true}),
+                         CaseName());
+
+// A batch of no payments makes none: the next batch still starts the loan.
+TEST_F(EngineTest, AmortOfNoPaymentsLeavesTheLoansFirstPaymentFirst) {
+  setLoan({1000, 1, -100, 0, true});
+  setX(0);
+  press("42|11");
+  setX(1);
+  press("42|11");
+  EXPECT_EQ(x(), 0);
+  EXPECT_EQ(FinData->PV, 900);
+}
+
+// Writers beyond the keys (the memory panel) change the registers directly:
+// a changed register is a new loan.
+TEST_F(EngineTest, AmortAfterARegisterChangedDirectlyStartsANewLoan) {
+  setLoan({1000, 1, -100, 0, true});
+  setX(1);
+  press("42|11");
+  FinData->PMT = -50;
+  setX(1);
+  press("42|11");
+  EXPECT_EQ(x(), 0);
+  EXPECT_EQ(FinData->PV, 850);
+}
+
+// A memory file loaded over the loan, even one holding the same registers.
+TEST_F(EngineTest, AmortAfterAMemoryFileLoadStartsANewLoan) {
+  setLoan({1000, 1, -100, 0, true});
+  setX(1);
+  press("42|11");
+  ASSERT_TRUE(File_Actions::ApplyMemoryFile(File_Actions::MemoryFileText({.financial = true})));
+  setX(1);
+  press("42|11");
+  EXPECT_EQ(x(), 0);
+  EXPECT_EQ(FinData->PV, 800);
 }
 
 TEST_F(EngineTest, AmortRoundsToTheDisplayDecimals) {

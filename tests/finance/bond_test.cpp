@@ -63,6 +63,14 @@ TEST_F(BondTest, PriceWithAccruedInterest) {
   });
 }
 
+TEST_F(BondTest, PriceBeyondTheDisplayKeepsTheOverflowValue) {
+  bond(6, 0, 9e99, 3.102023, 9.152030);
+  press("42|21");
+  EXPECT_EQ(Stk[1], 9.999999999E+99);
+  EXPECT_EQ(FinData->PV, 9.999999999E+99);
+  EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(BondTest, YieldToMaturity) {
   const std::tuple<double, double, double> cases[] = {
       {95, 6, 5.8311743321},    {94.0213038080, 0, 6.0},    {94.0213038080, 30, 6.0}, {120, 6, 2.1078632214},

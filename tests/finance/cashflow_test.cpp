@@ -159,6 +159,14 @@ INSTANTIATE_TEST_SUITE_P(CashFlows, NpvCases,
                                            NpvCase{"first_flow_repeated", {{-100, 3}, {400}}, 0, 100}),
                          CaseName());
 
+TEST_F(EngineTest, NpvBeyondTheDisplayKeepsTheOverflowValue) {
+  setFlows({{9e99}, {-9e99, 2}});
+  FinData->xI = -50;
+  press("42|13");
+  EXPECT_EQ(x(), -9.999999999E+99);
+  EXPECT_EQ(FinData->PV, -9.999999999E+99);
+}
+
 TEST_F(EngineTest, NpvLiftsAfterAFinishedNumberInRpn) {
   Global_Variables::bPrint = true;
   setFlows({{-100}, {60}, {60}});

@@ -139,6 +139,21 @@ TEST_F(DateKeysTest, AlgebraicModeLeavesLastXAlone) {
   EXPECT_DOUBLE_EQ(Stk[1], 1.012024);
 }
 
+// A pending division by zero that the key completes is shown under the key's
+// own title with the division's detail, and the stack stays as it was.
+TEST_F(DateKeysTest, AlgebraicFailureShowsTheDateKeysTitle) {
+  for (const auto& [key, title] :
+       {std::pair{"43|16", "ERROR: 'DATE' calculation"}, std::pair{"43|26", "ERROR: '∆DYS' calculation"}}) {
+    fresh();
+    Settings_Vars::bALG = true;
+    press({"1", "10", "0"});
+    const auto before = Stk;
+    press(key);
+    EXPECT_EQ(services.errorBoxes, std::vector<std::string>{std::string(title) + "\nDivision by 0.0"}) << key;
+    EXPECT_EQ(Stk, before) << key;
+  }
+}
+
 TEST_F(DateKeysTest, FormatKeysSetTheFormatAndKeepTheStack) {
   Global_Variables::bPrint = true;
   keyNumber("25.122023");

@@ -2,6 +2,7 @@
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
 #include "finance/tvm_keys.h"
+#include "support/case_name.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,41 @@ TEST_F(TvmKeysTest, StoresFourRegistersThenSolvesThePayment) {
   EXPECT_NEAR(Calculator::Stk[2], -599.5505251, 1e-7);
   EXPECT_EQ(services.tape.back(), (RecordingServices::TapeLine{"[ n ]* =", " 360.00"}));
 }
+
+// ---- Results beyond the display are kept as the overflow value, in X and the register alike ----
+
+struct BeyondCase {
+  const char* name;
+  std::array<double, 5> loan; // n, i, PV, PMT, FV
+  std::vector<std::string> keys;
+  double TvmBrain::*reg;
+  double expected;
+};
+
+void PrintTo(const BeyondCase& c, std::ostream* os) { *os << c.name; }
+
+class TvmBeyondTheDisplay : public TvmKeysTest, public ::testing::WithParamInterface<BeyondCase> {};
+
+TEST_P(TvmBeyondTheDisplay, StoresTheOverflowValue) {
+  const auto& c = GetParam();
+  loadLoan(c.loan[0], c.loan[1], c.loan[2], c.loan[3], c.loan[4]);
+  for (const auto& key : c.keys)
+    press(key);
+  EXPECT_EQ(brain().*c.reg, c.expected);
+  EXPECT_EQ(x(), c.expected);
+  EXPECT_TRUE(services.errorBoxes.empty());
+}
+
+constexpr double kOverflow = 9.999999999E+99;
+
+INSTANTIATE_TEST_SUITE_P(
+    Overflow, TvmBeyondTheDisplay,
+    ::testing::Values(
+        BeyondCase{"fv_solved", {100, 1000, -1, 0, 0}, {"14", "15"}, &TvmBrain::FV, kOverflow},
+        BeyondCase{"pv_solved", {100, -90, 0, 0, -1}, {"14", "13"}, &TvmBrain::PV, kOverflow},
+        BeyondCase{"twelve_times", {}, {"9", "26", "9", "9", "43|11"}, &TvmBrain::N, kOverflow},
+        BeyondCase{"twelve_times_negative", {}, {"9", "26", "9", "9", "36", "16", "43|11"}, &TvmBrain::N, -kOverflow}),
+    CaseName());
 
 // ---- A solved n counts whole periods outside fractional-n mode ----
 

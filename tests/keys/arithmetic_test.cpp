@@ -93,18 +93,52 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"frac_noise", 9, 2.9999999999999996, "43|24", 0, 9, "[ FRAC ] ="},
         KeyCase{"intg", 9, -2.5, "43|25", -2, 9, "[ INTG ] ="},
         KeyCase{"intg_twelve_digits", 9, 123456789012.5, "43|25", 123456789012, 9, "[ INTG ] ="},
+        KeyCase{"intg_of_rounding_noise", 9, 9.99999999999998, "43|25", 10, 9, "[ INTG ] ="},
+        KeyCase{"frac_of_rounding_noise", 9, 9.99999999999998, "43|24", 0, 9, "[ FRAC ] ="},
         KeyCase{"multiply_overflow", 1e300, 1e300, "20", kOverflow, 30, "[ x ] ="},
         KeyCase{"subtract_overflow_keeps_sign", -1e308, 1e308, "30", -kOverflow, 30, "[ - ] ="},
         KeyCase{"power_overflow", 10, 400, "21", kOverflow, 30, "[ x^y ] ="},
         KeyCase{"reciprocal_overflow", 9, -1e-310, "22", -kOverflow, 9, "[ 1/X ]  ="},
         KeyCase{"exp_overflow", 9, 1000, "43|22", kOverflow, 9, "[ eˣ ] ="},
-        KeyCase{"square_overflow", 9, 1e200, "43|20", kOverflow, 9, "[ X² ] ="}),
+        KeyCase{"square_overflow", 9, 1e200, "43|20", kOverflow, 9, "[ X² ] ="},
+        KeyCase{"multiply_beyond_the_display", 1e99, 1e99, "20", kOverflow, 30, "[ x ] ="},
+        KeyCase{"divide_beyond_the_display", 1e99, 0.001, "10", kOverflow, 30, "[ ÷ ] ="},
+        KeyCase{"add_beyond_the_display", 6e99, 6e99, "40", kOverflow, 30, "[ + ] ="},
+        KeyCase{"subtract_beyond_the_display_keeps_sign", -6e99, 6e99, "30", -kOverflow, 30, "[ - ] ="},
+        KeyCase{"power_beyond_the_display", 10, 150, "21", kOverflow, 30, "[ x^y ] ="},
+        KeyCase{"reciprocal_beyond_the_display", 9, -1e-101, "22", -kOverflow, 9, "[ 1/X ]  ="},
+        KeyCase{"percent_of_total_beyond_the_display", 0.5, 1e99, "23", kOverflow, 0.5, "[ %T ]  ="},
+        KeyCase{"percent_change_beyond_the_display", 0.5, 1e99, "24", kOverflow, 0.5, "[ ∆% ]  ="},
+        KeyCase{"percent_beyond_the_display", 1e99, 1e5, "25", kOverflow, 1e99, "[ % ]  ="},
+        KeyCase{"square_beyond_the_display", 9, 1e60, "43|20", kOverflow, 9, "[ X² ] ="},
+        KeyCase{"exp_beyond_the_display", 9, 240, "43|22", kOverflow, 9, "[ eˣ ] ="}),
     CaseName());
 
 TEST_F(ArithmeticKey, OverflowShowsTheOverflowText) {
   setStack(1e300, 1e300);
   press("20");
   EXPECT_EQ(display(), " 9.999999+99") << "the overflow text";
+}
+
+// What the display shows is what X holds: squaring never makes a number smaller.
+TEST_F(ArithmeticKey, RepeatedSquaringStaysAtTheOverflowValue) {
+  press({"1", "26", "9", "9"});
+  for (int k = 0; k < 4; ++k) {
+    press({"36", "20"});
+    EXPECT_EQ(x(), kOverflow) << "square " << k + 1;
+  }
+  EXPECT_EQ(display(), " 9.999999+99");
+}
+
+TEST_F(ArithmeticKey, AHundredTenthsAreAWholeTen) {
+  press("0");
+  for (int k = 0; k < 100; ++k)
+    press({"48", "1", "40"});
+  EXPECT_NE(x(), 10) << "the sum carries rounding noise";
+  press({"36", "43|25"});
+  EXPECT_EQ(x(), 10);
+  press({"34", "43|24"});
+  EXPECT_EQ(x(), 0);
 }
 
 TEST_F(ArithmeticKey, FactorialIsWholeSoItsFractionIsZero) {

@@ -82,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(CashFlowRecall, CashFlowRecallCases,
                                                       "[ RCL ] [ CFo ] =", "-1,000.00"}),
                          CaseName());
 
+TEST_F(EngineTest, RecallTwelveTimesTheRateKeepsTheOverflowValue) {
+  Calculator::FinData->xI = -9e99;
+  press("45|43|12");
+  EXPECT_EQ(x(), -9.999999999E+99);
+}
+
 TEST_F(EngineTest, RecallCfjWalksTheFlowsBackward) {
   Global_Variables::bPrint = true;
   setRisingFlows();

@@ -46,8 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{"one_variable_marker", {"2", "49", "4", "49", "9", "49"}, {3, 15, 101, 0, 0, 0}},
         SumCase{"enter_ends_marker", {"2", "49", "4", "36", "9", "49", "4", "49"}, {3, 15, 101, 4, 16, 36}},
         SumCase{"sigma_twice_counts_n", {"5", "36", "3", "49", "49"}, {2, 4, 10, 5, 25, 15}},
-        SumCase{
-            "keyed_sigma_minus_removes_point", {"5", "36", "3", "49", "5", "36", "3", "43|49"}, {0, 0, 0, 0, 0, 0}}),
+        SumCase{"keyed_sigma_minus_removes_point", {"5", "36", "3", "49", "5", "36", "3", "43|49"}, {0, 0, 0, 0, 0, 0}},
+        SumCase{"squares_beyond_the_display",
+                {"2", "36", "1", "26", "6", "0", "49"},
+                {1, 1e60, 9.999999999E+99, 2, 4, 2e60}}),
     CaseName());
 
 class StatisticsKeys : public EngineTest {
@@ -77,11 +79,15 @@ TEST_F(StatisticsKeys, SigmaPlusLeavesCountMarkerAndLastX) {
   EXPECT_EQ(services.tape, (Tape{{"[ ENTER ]", " 7.00"}, {"", " 3.00"}, {"[ ∑+ ]", " 1.00"}, {"[ ∑- ] =", " 0.00"}}));
 }
 
-// In a running program Σ− can follow Σ+ and a number directly and then removes x only.
-TEST_F(StatisticsKeys, SigmaMinusAfterMarkerRemovesXOnly) {
-  press({"7", "36", "3", "49", "5"});
-  Calculator::Key4349();
-  EXPECT_EQ(sums(), (Sums{0, -2, -16, 7, 49, 21}));
+// The lines Σ+, 5, g Σ− of a program act as the keys do: the g before Σ−
+// ends the statistics marker, so Σ− removes the point (5, Y) from all six sums.
+TEST_F(StatisticsKeys, SigmaMinusInAProgramRemovesThePointAsKeyed) {
+  press({"7", "36", "3", "49", "5", "43|49"});
+  const Sums keyed = sums();
+  SetUp();
+  press({"42|31", "7", "36", "3", "49", "5", "43|49", "42|31", "31"});
+  EXPECT_EQ(sums(), keyed);
+  EXPECT_EQ(sums(), (Sums{0, -2, -16, 0, 0, -14}));
 }
 
 TEST_F(StatisticsKeys, AlgebraicModeKeepsLastX) {
@@ -223,10 +229,58 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"estimate_no_count",
                   "43|1",
                   {0, 2, 0, 3, 0, 0},
-                  "ERROR: 'X,r' calculation\nInsufficient number of data samples. 'R₁' = 0"},
+                  "ERROR: 'X,r' calculation\n[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0"},
         ErrorCase{"estimate_no_slope", "43|2", {4, 0, 2, 0, 2, 0}, "ERROR: 'Y,r' calculation\nR₁•∑x•y - ∑x•∑y = 0"},
-        ErrorCase{"s_negative_spread", "43|48", {2, 5, 0, 0, 0, 0}, "ERROR: 's' calculation\nn•∑x^2 - (∑x)^2 < 0"},
-        ErrorCase{"s_negative_y_spread", "43|48", {1, 0, 0, 5, 0, 0}, "ERROR: 's' calculation\nn•∑y^2 - (∑y)^2 < 0"}),
+        ErrorCase{"s_one_point_negative_y_spread",
+                  "43|48",
+                  {1, 0, 0, 5, 0, 0},
+                  "ERROR: 's' calculation\nInsufficient number of data samples. 'R₁' < 2"},
+        // x = 0.7 three times, y = 1, 2, 4: the x spread is rounding noise.
+        ErrorCase{"y_estimate_equal_x",
+                  "43|2",
+                  {3, 2.0999999999999996, 1.4699999999999998, 7, 21, 4.8999999999999995},
+                  "ERROR: 'Y,r' calculation\n[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0"},
+        ErrorCase{"x_estimate_equal_y",
+                  "43|1",
+                  {3, 7, 21, 2.0999999999999996, 1.4699999999999998, 4.8999999999999995},
+                  "ERROR: 'X,r' calculation\n[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0"}),
+    CaseName());
+
+// Equal values have no spread: a spread within the rounding noise of its
+// sums, or below 0, is 0.
+struct SpreadCase {
+  const char* name;
+  std::vector<std::string> keys;
+  double x, y;
+};
+
+void PrintTo(const SpreadCase& c, std::ostream* os) { *os << c.name; }
+
+class StatisticsSpread : public StatisticsKeys, public ::testing::WithParamInterface<SpreadCase> {};
+
+TEST_P(StatisticsSpread, EqualValuesDeviateByZero) {
+  const auto& c = GetParam();
+  for (const auto& key : c.keys)
+    press(key);
+  press("43|48");
+  EXPECT_TRUE(services.errorBoxes.empty());
+  EXPECT_EQ(Stk[1], c.x);
+  EXPECT_EQ(Stk[2], c.y);
+}
+
+std::vector<std::string> threeTimes(const std::vector<std::string>& keys) {
+  std::vector<std::string> all;
+  for (int k = 0; k < 3; ++k)
+    all.insert(all.end(), keys.begin(), keys.end());
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statistics, StatisticsSpread,
+    ::testing::Values(SpreadCase{"seven_tenths", threeTimes({"48", "7", "49"}), 0, 0},
+                      SpreadCase{"one_point_zero_one", threeTimes({"1", "48", "0", "1", "49"}), 0, 0},
+                      SpreadCase{"pairs", threeTimes({"48", "7", "36", "1", "48", "0", "1", "49"}), 0, 0},
+                      SpreadCase{"inconsistent_sums", {"2", "44|1", "5", "44|2"}, 0, 0}),
     CaseName());
 
 // x̄ leaves a number in entry; x̄w ends it.

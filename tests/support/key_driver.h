@@ -9,6 +9,7 @@
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
 #include "engine/key_dispatch.h"
+#include "engine/math_functions.h"
 #include "engine/run_timer.h"
 #include "engine/settings_vars.h"
 
@@ -68,10 +69,10 @@ inline bool StopRun() {
 
 // The prefix marker's values: pending prefixes and the marks keys leave.
 inline bool KnownPrefix(std::string_view prefix) {
-  static constexpr std::array<std::string_view, 34> kPrefixes{
-      "",      "42",    "43",    "44",    "45",       "45|43", "44|10", "44|20", "44|21", "44|30", "44|40", "44|48",
-      "45|10", "45|20", "45|21", "45|30", "45|40",    "45|48", "43|33", "SST",   "TVM",   "35",    "36",    "48",
-      "49",    "42|32", "42|34", "42|35", "43|33|48", "10",    "20",    "21",    "30",    "40"};
+  static constexpr std::array<std::string_view, 31> kPrefixes{
+      "",      "42",    "43",    "44",    "45",    "45|43", "44|10", "44|20",    "44|21", "44|30", "44|40",
+      "44|48", "45|10", "45|20", "45|21", "45|30", "45|40", "45|48", "43|33",    "SST",   "TVM",   "35",
+      "36",    "48",    "49",    "10",    "20",    "21",    "30",    "43|33|48", "40"};
   return std::find(kPrefixes.begin(), kPrefixes.end(), prefix) != kPrefixes.end();
 }
 
@@ -82,25 +83,22 @@ inline std::size_t DisplayCells(const std::string& line) {
       std::count_if(line.begin(), line.end(), [](char c) { return c != '.' && c != ',' && c != 'E'; }));
 }
 
-// The cells a display line may take: the sign and nDigits digits. A keyed
-// number with an exponent may show all its mantissa digits before the
-// exponent, running past the last cell (1.23456789 EEX on ten digits).
-inline std::size_t DisplayWidth() {
-  const bool keyedExponent = Calculator::bEdit && Calculator::editLine.find('E') != std::string::npos;
-  return static_cast<std::size_t>(Settings_Vars::nDigits) + 1 + (keyedExponent ? 3 : 0);
-}
+// The cells a display line may take: the sign and nDigits digits.
+inline std::size_t DisplayWidth() { return static_cast<std::size_t>(Settings_Vars::nDigits) + 1; }
+
+// A value within the display's range: every result of 1E100 or more is kept
+// as the overflow value instead.
+inline bool Shown(double v) { return std::fabs(v) < Global_Methods::kOverflowThreshold; }
 
 // The first invariant the engine breaks, or empty when all hold.
 inline std::string BrokenInvariant() {
-  const auto finite = [](double v) { return std::isfinite(v); };
-  if (!std::all_of(Calculator::Stk.begin(), Calculator::Stk.end(), finite))
-    return "a non-finite value on the stack";
-  if (!std::all_of(Calculator::StoReg.begin(), Calculator::StoReg.end(), finite))
-    return "a non-finite value in a storage register";
-  if (const auto& f = *Calculator::FinData;
-      !(finite(f.N) && finite(f.xI) && finite(f.PV) && finite(f.PMT) && finite(f.FV) && finite(f.xPrincipal) &&
-        finite(f.xBalance) && finite(f.xInterest)))
-    return "a non-finite value in a financial register";
+  if (!std::all_of(Calculator::Stk.begin(), Calculator::Stk.end(), Shown))
+    return "a value beyond the display on the stack";
+  if (!std::all_of(Calculator::StoReg.begin(), Calculator::StoReg.end(), Shown))
+    return "a value beyond the display in a storage register";
+  if (const auto& f = *Calculator::FinData; !(Shown(f.N) && Shown(f.xI) && Shown(f.PV) && Shown(f.PMT) && Shown(f.FV) &&
+                                              Shown(f.xPrincipal) && Shown(f.xBalance) && Shown(f.xInterest)))
+    return "a value beyond the display in a financial register";
   if (!KnownPrefix(Calculator::keyPrefix))
     return "unknown prefix marker \"" + Calculator::keyPrefix + "\"";
   // A run that steps past the last line ends with the pointer just past it.
