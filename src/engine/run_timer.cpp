@@ -99,6 +99,8 @@ void stopAfterFailure() {
 
 const RunTimerState& RunTimers() { return timers; }
 
+void ForgetRunTimers() { timers = {}; }
+
 void StartRunTimer() {
   timers.runTimerOn = true;
   timers.continuationQueued = false;

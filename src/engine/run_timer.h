@@ -15,6 +15,8 @@ struct RunTimerState {
   bool continuationQueued = false; // a fast run waits for RunContinuation
 };
 const RunTimerState& RunTimers();
+// Forgets the timers, as at start: the face that owned them is gone.
+void ForgetRunTimers();
 
 // Switches the run timer on for a run that R/S starts.
 void StartRunTimer();

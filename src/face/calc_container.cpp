@@ -2,6 +2,7 @@
 
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
+#include "engine/run_timer.h"
 #include "face/app_cursor.h"
 #include "face/keyboard_picture.h"
 
@@ -41,6 +42,7 @@ CalcContainer::~CalcContainer() {
     return;
   CalcObj = nullptr;
   Calculator::InstallKeyboardActions(nullptr);
+  Calculator::ForgetRunTimers(); // they were this face's
 }
 
 void CalcContainer::buildControls() {

@@ -46,7 +46,7 @@ void RunToStop() {
 }
 
 void ResetEngine() {
-  KeyDriver::StopRun(); // a run left going ends as a key press would end it
+  Calculator::ForgetRunTimers(); // a run a test left going is not this test's
   Global_Variables::bError = false;
   Global_Variables::errTitle.clear();
   Global_Variables::errText.clear();
