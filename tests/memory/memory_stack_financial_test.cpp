@@ -96,6 +96,14 @@ TEST_F(StackFinancialTest, TwelveConversionsChangeOnlyNAndIWhicheverRowWasClicke
     EXPECT_EQ(financial(), (std::array<double, 5>{30, 6, 100, -5, 7})) << row;
   }
   EXPECT_EQ(cell(panel->lbFin(), 1, 1), " 6.00%");
+
+  // Beyond the display's range the product is the overflow value, as 12x and 12÷ on the keys give.
+  Calculator::FinData->N = 9E99;
+  chooseFinancial(0, "x12");
+  EXPECT_EQ(Calculator::FinData->N, 9.999999999E+99);
+  Calculator::FinData->xI = -9E99;
+  chooseFinancial(0, "\u00f712");
+  EXPECT_EQ(Calculator::FinData->xI, -9.999999999E+99);
 }
 
 TEST_F(StackFinancialTest, ResetsClearTheirWholeList) {
