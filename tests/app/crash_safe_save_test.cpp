@@ -128,19 +128,26 @@ std::array<rlim_t, 3> OffsetsInside(qsizetype size) {
   return {1, n / 2, n - 1};
 }
 
-class CrashSafeSave : public ::testing::TestWithParam<SavedFile> {};
+// The old version of the file saved in a temporary folder, and the bytes of both versions.
+class CrashSafeSave : public ::testing::TestWithParam<SavedFile> {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    path = dir.filePath(QString::fromUtf8(f.name));
+    ASSERT_TRUE(f.save(dir.path(), true));
+    newBytes = ReadAll(path);
+    ASSERT_TRUE(f.save(dir.path(), false));
+    oldBytes = ReadAll(path);
+    ASSERT_NE(oldBytes, newBytes);
+  }
 
-TEST_P(CrashSafeSave, KilledInsideTheWriteLeavesTheOldFile) {
   const SavedFile& f = GetParam();
   QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QString::fromUtf8(f.name));
-  ASSERT_TRUE(f.save(dir.path(), true));
-  const QByteArray newBytes = ReadAll(path);
-  ASSERT_TRUE(f.save(dir.path(), false));
-  const QByteArray oldBytes = ReadAll(path);
-  ASSERT_NE(oldBytes, newBytes);
+  QString path;
+  QByteArray oldBytes, newBytes;
+};
 
+TEST_P(CrashSafeSave, KilledInsideTheWriteLeavesTheOldFile) {
   for (const rlim_t limit : OffsetsInside(newBytes.size())) {
     KillInsideWrite(limit, [&] { f.save(dir.path(), true); });
     EXPECT_EQ(ReadAll(path), oldBytes) << "killed at byte " << limit;
@@ -148,16 +155,6 @@ TEST_P(CrashSafeSave, KilledInsideTheWriteLeavesTheOldFile) {
 }
 
 TEST_P(CrashSafeSave, KilledMidSaveLeavesOldOrNew) {
-  const SavedFile& f = GetParam();
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QString::fromUtf8(f.name));
-  ASSERT_TRUE(f.save(dir.path(), true));
-  const QByteArray newBytes = ReadAll(path);
-  ASSERT_TRUE(f.save(dir.path(), false));
-  const QByteArray oldBytes = ReadAll(path);
-  ASSERT_NE(oldBytes, newBytes);
-
   std::mt19937 rng(20);
   std::uniform_int_distribution<int> lifetime(0, 3000); // microseconds
   int torn = 0;
