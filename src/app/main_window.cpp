@@ -53,8 +53,8 @@ MainWindow::MainWindow() : m_face(*CalcContainer::getInstance()) {
   // Above the visible area: it only holds the focus.
   m_keyInput = new KeyInputField(m_content);
   m_keyInput->setGeometry(0, -50, 80, 22);
-  m_keyInput->setHandlers([this](const QString& key) { efKeyInput_KeyDown(key); },
-                          [this](const QString& key) { efKeyInput_KeyUp(key); });
+  m_keyInput->setHandlers([this](const QString& key, std::int64_t physical) { efKeyInput_KeyDown(key, physical); },
+                          [this](const QString& key, std::int64_t physical) { efKeyInput_KeyUp(key, physical); });
   m_face.setParent(m_content);
   m_face.lower();
   setFocusProxy(m_keyInput);
@@ -138,30 +138,33 @@ bool MainWindow::event(QEvent* event) {
 }
 
 // Space speaks X and is no key; a character without a key sounds the error.
-void MainWindow::efKeyInput_KeyDown(const QString& key) {
+void MainWindow::efKeyInput_KeyDown(const QString& key, std::int64_t physicalKey) {
   Guarded([&] {
-    const std::int64_t code = characterCode(key);
-    if (code == KeyRouting::kSpace) {
+    const KeyRouting::Route route = KeyRouting::RouteFor(characterCode(key));
+    m_heldKeys.pressed(physicalKey, route);
+    switch (route.kind) {
+    case KeyRouting::Route::Kind::SpeakX:
       Global_Methods::Services().speak(Global_Methods::Display(Calculator::Stk[1]));
-      return;
-    }
-    if (const auto index = KeyRouting::KeyIndexFor(code))
-      m_face.kbdDown(*index);
-    else
+      break;
+    case KeyRouting::Route::Kind::FaceKey:
+      m_face.kbdDown(route.index);
+      break;
+    case KeyRouting::Route::Kind::NoKey:
       Global_Methods::PlaySound(kErrorSound);
+      break;
+    }
   });
 }
 
-// Every release clicks; a character without a key sounds the error again.
-void MainWindow::efKeyInput_KeyUp(const QString& key) {
+// Every release clicks, then finishes what the same physical key's press
+// began; a release whose press was not seen here goes by its own character.
+void MainWindow::efKeyInput_KeyUp(const QString& key, std::int64_t physicalKey) {
   Guarded([&] {
     Global_Methods::PlaySound(kKeyUpClick);
-    const std::int64_t code = characterCode(key);
-    if (code == KeyRouting::kSpace)
-      return;
-    if (const auto index = KeyRouting::KeyIndexFor(code))
-      m_face.kbdUp(*index);
-    else
+    const KeyRouting::Route route = m_heldKeys.released(physicalKey).value_or(KeyRouting::RouteFor(characterCode(key)));
+    if (route.kind == KeyRouting::Route::Kind::FaceKey)
+      m_face.kbdUp(route.index);
+    else if (route.kind == KeyRouting::Route::Kind::NoKey)
       Global_Methods::PlaySound(kErrorSound);
   });
 }

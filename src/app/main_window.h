@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/key_routing.h"
+
 #include <QMainWindow>
 
+#include <cstdint>
 #include <functional>
 
 class CalcContainer;
@@ -26,9 +29,10 @@ public:
   void embedTape(QWidget* tape);
   void embedMemory(QWidget* memory, std::function<void()> updLayout);
 
-  // Typed characters: a press and a release of the key the keyboard map names.
-  void efKeyInput_KeyDown(const QString& key);
-  void efKeyInput_KeyUp(const QString& key);
+  // Typed characters: a press and a release of the key the keyboard map
+  // names; the release finishes whatever the same physical key pressed.
+  void efKeyInput_KeyDown(const QString& key, std::int64_t physicalKey);
+  void efKeyInput_KeyUp(const QString& key, std::int64_t physicalKey);
 
   // Clamps the scale, sizes the window to the face and centres it on the main screen.
   void Event_Open();
@@ -51,5 +55,6 @@ private:
   QWidget* m_tape = nullptr;
   QWidget* m_memory = nullptr;
   std::function<void()> m_memoryLayout;
+  KeyRouting::HeldKeys m_heldKeys;
   QSize m_laidOut; // the window size the layout last set, told apart from the user's sizes
 };
