@@ -43,6 +43,13 @@ void connectMemory(MemoryContainer& memory, CalcContainer& face, MainWindow& win
   face.memoryPanelRefresh = [&memory] { memory.UpdValues(); };
 }
 
+void connectLcdColour(CalcContainer& face, TapeContainer& tape, MemoryContainer& memory) {
+  face.panelsRecolour = [&tape, &memory] {
+    tape.RepaintList();
+    memory.RepaintLists();
+  };
+}
+
 void connectSettings(CalcContainer& face, MemoryContainer& memory, TapeContainer& tape) {
   SettingsHooks hooks = FaceSettingsHooks(face);
   hooks.rebuildHelpTags = [&face] { face.UpdHelpTagKeyEq(); };
@@ -101,6 +108,7 @@ void Connect(CalcContainer& face, AppServices& services, MainWindow& window, con
   connectTape(tape, services, window, dataFolder);
   connectMemory(memory, face, window);
   connectSettings(face, memory, tape);
+  connectLcdColour(face, tape, memory);
   connectMenus(face, window);
   auto& actions = face.keyboardActions();
   actions.showSettings = [] { SettingsWindow::Open(); };
