@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/guarded.h"
+#include "app/key_focus_keeper.h"
 #include "app/key_input_field.h"
 #include "app/key_routing.h"
 #include "app/main_layout.h"
@@ -58,6 +59,7 @@ MainWindow::MainWindow() : m_face(*CalcContainer::getInstance()) {
   m_face.setParent(m_content);
   m_face.lower();
   setFocusProxy(m_keyInput);
+  new KeyFocusKeeper(*this, *m_content, *m_keyInput);
 }
 
 int MainWindow::chromeHeight() const {
