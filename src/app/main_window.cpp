@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -23,6 +24,10 @@ namespace {
 
 constexpr int kErrorSound = -1;
 constexpr int kKeyUpClick = 1;
+constexpr int kResizeEndMs = 250; // no size change for this long: the user has let go
+
+// Room kept for a frame that the window system has not yet put round the window.
+constexpr QMargins kAssumedFrame(4, 32, 4, 4);
 
 std::int64_t characterCode(const QString& key) {
   const auto code = key.toUcs4();
@@ -60,6 +65,10 @@ MainWindow::MainWindow() : m_face(*CalcContainer::getInstance()) {
   m_face.lower();
   setFocusProxy(m_keyInput);
   new KeyFocusKeeper(*this, *m_content, *m_keyInput);
+
+  m_resizeEnd.setSingleShot(true);
+  m_resizeEnd.setInterval(kResizeEndMs);
+  connect(&m_resizeEnd, &QTimer::timeout, this, [this] { Guarded([this] { Event_Resized(); }); });
 }
 
 int MainWindow::chromeHeight() const {
@@ -73,21 +82,57 @@ void MainWindow::setContentSize(QSize size) {
   resize(m_laidOut);
 }
 
+bool MainWindow::tapeShown() const { return Global_Variables::bWinTape && m_tape; }
+bool MainWindow::memoryShown() const { return Global_Variables::bWinMem && m_memory; }
+
+QRect MainWindow::availableArea() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+QMargins MainWindow::frameMargins() const {
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                       frame.bottom() - inner.bottom());
+  return known.isNull() ? kAssumedFrame : known;
+}
+
+double MainWindow::fittedScale(double scale) const {
+  const QRect area = availableArea();
+  if (area.isEmpty())
+    return scale;
+  return std::min(scale,
+                  MainLayout::LargestFittingScale(area, frameMargins(), chromeHeight(), tapeShown(), memoryShown()));
+}
+
+void MainWindow::keepOnScreen() {
+  const QRect area = availableArea();
+  if (area.isEmpty())
+    return;
+  const QRect frame = geometry().marginsAdded(frameMargins());
+  const QPoint origin = MainLayout::InsideOrigin(frame, area);
+  if (origin != frame.topLeft())
+    move(origin);
+}
+
 void MainWindow::Event_Open() {
-  Global_Variables::scrScale = MainLayout::ClampScale(Global_Variables::scrScale);
+  Global_Variables::scrScale = fittedScale(MainLayout::ClampScale(Global_Variables::scrScale));
   setContentSize(MainLayout::FaceSize(Global_Variables::scrScale));
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(MainLayout::CenteredOrigin(screen->availableGeometry(), m_laidOut));
+  const QRect area = availableArea();
+  if (!area.isEmpty())
+    move(MainLayout::CenteredOrigin(area, m_laidOut));
   UpdateLayout();
 }
 
+// The scale never outgrows the screen. While the user drags the frame the
+// window system places the window; otherwise the layout keeps it on the screen.
 void MainWindow::UpdateLayout() {
-  const bool tapeShown = Global_Variables::bWinTape && m_tape;
-  const bool memoryShown = Global_Variables::bWinMem && m_memory;
-  const auto geometry = MainLayout::Compute(Global_Variables::scrScale, tapeShown, memoryShown);
-  if (tapeShown)
+  Global_Variables::scrScale = fittedScale(Global_Variables::scrScale);
+  const auto geometry = MainLayout::Compute(Global_Variables::scrScale, tapeShown(), memoryShown());
+  if (tapeShown())
     m_tape->setGeometry(geometry.tape);
-  if (memoryShown) {
+  if (memoryShown()) {
     m_memory->setGeometry(geometry.memory);
     if (m_memoryLayout)
       m_memoryLayout();
@@ -96,9 +141,11 @@ void MainWindow::UpdateLayout() {
   m_face.setGeometry(geometry.face);
   m_face.UpdateLayout();
   if (m_tape)
-    m_tape->setVisible(tapeShown);
+    m_tape->setVisible(tapeShown());
   if (m_memory)
-    m_memory->setVisible(memoryShown);
+    m_memory->setVisible(memoryShown());
+  if (!m_resizeEnd.isActive())
+    keepOnScreen();
 }
 
 void MainWindow::embedTape(QWidget* tape) {
@@ -119,13 +166,59 @@ void MainWindow::Event_Resizing(QSize contentSize) {
   UpdateLayout();
 }
 
+void MainWindow::Event_Resized() {
+  if (!isVisible() || isMaximized())
+    return;
+  if (m_answeringMaximise) {
+    m_answeringMaximise = false;
+    placeAtLargestScale(); // again, now that the window system's own sizes have come and gone
+    return;
+  }
+  UpdateLayout();
+  if (QWindow* handle = windowHandle())
+    handle->resize(m_laidOut);
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   // The layout's own sizes must not feed back into the rule, or the window
   // would creep; only a size the user chose sets a new scale.
   if (!isVisible() || event->size() == m_laidOut)
     return;
+  m_resizeEnd.start();
+  if (m_answeringMaximise || isMaximized())
+    return;
   Guarded([&] { Event_Resizing(QSize(event->size().width(), event->size().height() - chromeHeight())); });
+}
+
+// A maximised window would take the whole screen whatever the face's
+// proportions: the request is answered with the largest scale that fits.
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMaximized() || m_answeringMaximise)
+    return;
+  m_answeringMaximise = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        Guarded([this] {
+          setWindowState(windowState() & ~Qt::WindowMaximized);
+          placeAtLargestScale();
+          m_resizeEnd.start();
+        });
+      },
+      Qt::QueuedConnection);
+}
+
+void MainWindow::placeAtLargestScale() {
+  Global_Variables::scrScale = fittedScale(MainLayout::kMaxScale);
+  UpdateLayout();
+  if (QWindow* handle = windowHandle())
+    handle->resize(m_laidOut);
+  const QRect area = availableArea();
+  if (!area.isEmpty())
+    move(MainLayout::CenteredOrigin(area, geometry().marginsAdded(frameMargins()).size()));
+  keepOnScreen();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -134,8 +227,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate)
+  if (event->type() == QEvent::WindowActivate) {
     m_keyInput->setFocus(Qt::ActiveWindowFocusReason);
+    // The frame is known once the window system has framed the window; the
+    // opening could only allow for one.
+    if (!m_frameChecked && frameGeometry() != geometry()) {
+      m_frameChecked = true;
+      Guarded([this] { UpdateLayout(); });
+    }
+  }
   return QMainWindow::event(event);
 }
 

@@ -3,6 +3,7 @@
 #include "app/key_routing.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -34,13 +35,22 @@ public:
   void efKeyInput_KeyDown(const QString& key, std::int64_t physicalKey);
   void efKeyInput_KeyUp(const QString& key, std::int64_t physicalKey);
 
-  // Clamps the scale, sizes the window to the face and centres it on the main screen.
+  // Clamps the scale to what fits the main screen, sizes the window to the
+  // face and centres it.
   void Event_Open();
   // A size the user gave the content area: the scale follows its width or height.
   void Event_Resizing(QSize contentSize);
+  // The user has let go: the layout once more, and the window asked again
+  // for the layout's size, which the window system may have kept from it.
+  void Event_Resized();
+
+  // Moves the window, its frame included, onto the main screen's available
+  // area where it lies off it; a window too large keeps its title bar there.
+  void keepOnScreen();
 
 protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -48,6 +58,14 @@ private:
   MainWindow();
   int chromeHeight() const;
   void setContentSize(QSize size);
+  bool tapeShown() const;
+  bool memoryShown() const;
+  QRect availableArea() const;
+  QMargins frameMargins() const;
+  // The scale, lowered to the largest at which the window fits the screen.
+  double fittedScale(double scale) const;
+  // The answer to a maximise request: the largest scale that fits, centred on the screen.
+  void placeAtLargestScale();
 
   QWidget* m_content = nullptr;
   KeyInputField* m_keyInput = nullptr;
@@ -56,5 +74,8 @@ private:
   QWidget* m_memory = nullptr;
   std::function<void()> m_memoryLayout;
   KeyRouting::HeldKeys m_heldKeys;
-  QSize m_laidOut; // the window size the layout last set, told apart from the user's sizes
+  QSize m_laidOut;                  // the window size the layout last set, told apart from the user's sizes
+  QTimer m_resizeEnd;               // restarted by every size change; runs out when a resize has ended
+  bool m_answeringMaximise = false; // the window system's sizes until the answer settles are not the user's
+  bool m_frameChecked = false;      // the fit was checked against the frame the window system put round it
 };

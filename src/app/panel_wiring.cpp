@@ -85,7 +85,10 @@ void connectMenus(CalcContainer& face, MainWindow& window) {
   hooks.updateLayout = [&window] { window.UpdateLayout(); };
   hooks.availableArea = [] { return QGuiApplication::primaryScreen()->availableGeometry(); };
   hooks.windowSize = [&window] { return window.size(); };
-  hooks.moveWindow = [&window](QPoint origin) { window.move(origin); };
+  hooks.moveWindow = [&window](QPoint origin) {
+    window.move(origin);
+    window.keepOnScreen(); // centred by its inner size, a window filling the screen would lose its frame's edge
+  };
   hooks.updateDisplay = [&face] { face.UpdateDisplay(); };
   hooks.quit = [] { QCoreApplication::quit(); };
   hooks.tapeEmbedded = [] { return true; };

@@ -1,11 +1,12 @@
-// The ui tests run on the offscreen platform inside one QApplication.
+// The ui tests run on the offscreen platform, with its screen as the build
+// describes it, inside one QApplication.
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", LUMARINE_UI_TEST_PLATFORM);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
