@@ -79,6 +79,8 @@ int MainWindow::chromeHeight() const {
 
 void MainWindow::setContentSize(QSize size) {
   m_laidOut = QSize(size.width(), size.height() + chromeHeight());
+  if (std::find(m_askedSizes.begin(), m_askedSizes.end(), m_laidOut) == m_askedSizes.end())
+    m_askedSizes.push_back(m_laidOut);
   resize(m_laidOut);
 }
 
@@ -90,13 +92,21 @@ QRect MainWindow::availableArea() const {
   return screen ? screen->availableGeometry() : QRect();
 }
 
-QMargins MainWindow::frameMargins() const {
+// Only the frame of the window as it is placed counts: a maximised window's
+// frame (often without borders) is not that one, nor is the missing frame of
+// a window not yet framed.
+void MainWindow::noteFrame() {
+  if (m_answeringMaximise || isMaximized())
+    return;
   const QRect frame = frameGeometry();
   const QRect inner = geometry();
   const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                        frame.bottom() - inner.bottom());
-  return known.isNull() ? kAssumedFrame : known;
+  if (!known.isNull())
+    m_frame = known;
 }
+
+QMargins MainWindow::frameMargins() const { return m_frame.value_or(kAssumedFrame); }
 
 double MainWindow::fittedScale(double scale) const {
   const QRect area = availableArea();
@@ -128,6 +138,9 @@ void MainWindow::Event_Open() {
 // The scale never outgrows the screen. While the user drags the frame the
 // window system places the window; otherwise the layout keeps it on the screen.
 void MainWindow::UpdateLayout() {
+  noteFrame();
+  if (!m_resizeEnd.isActive())
+    m_askedSizes = {m_laidOut}; // outside a resize only the size before this one may still be on its way
   Global_Variables::scrScale = fittedScale(Global_Variables::scrScale);
   const auto geometry = MainLayout::Compute(Global_Variables::scrScale, tapeShown(), memoryShown());
   if (tapeShown())
@@ -170,25 +183,43 @@ void MainWindow::Event_Resized() {
   if (!isVisible() || isMaximized())
     return;
   if (m_answeringMaximise) {
-    m_answeringMaximise = false;
     placeAtLargestScale(); // again, now that the window system's own sizes have come and gone
+    m_answeringMaximise = false;
     return;
   }
   UpdateLayout();
   if (QWindow* handle = windowHandle())
     handle->resize(m_laidOut);
+  m_askedSizes = {m_laidOut};
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  // The layout's own sizes must not feed back into the rule, or the window
-  // would creep; only a size the user chose sets a new scale.
-  if (!isVisible() || event->size() == m_laidOut)
+// Where the window system has placed the window, it has framed it.
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  noteFrame();
+}
+
+// The sizes the window system gives the window, read where it reports them:
+// the widget may already believe the layout's size while the window manager
+// kept the user's, and a resize asked for then would be taken as done.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Resize)
+    Guarded([&] { windowSystemSize(static_cast<QResizeEvent*>(event)->size()); });
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::windowSystemSize(QSize size) {
+  // The layout's own sizes, reported late as they may be, must not feed back
+  // into the rule, or the window would creep; only a size the user chose
+  // sets a new scale.
+  if (!isVisible() || std::find(m_askedSizes.begin(), m_askedSizes.end(), size) != m_askedSizes.end())
     return;
   m_resizeEnd.start();
   if (m_answeringMaximise || isMaximized())
     return;
-  Guarded([&] { Event_Resizing(QSize(event->size().width(), event->size().height() - chromeHeight())); });
+  Event_Resizing(QSize(size.width(), size.height() - chromeHeight()));
+  if (QWindow* handle = windowHandle())
+    handle->resize(m_laidOut);
 }
 
 // A maximised window would take the whole screen whatever the face's
@@ -227,11 +258,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::Show && windowHandle())
+    windowHandle()->installEventFilter(this); // installing it again at a later showing changes nothing
   if (event->type() == QEvent::WindowActivate) {
     m_keyInput->setFocus(Qt::ActiveWindowFocusReason);
-    // The frame is known once the window system has framed the window; the
-    // opening could only allow for one.
-    if (!m_frameChecked && frameGeometry() != geometry()) {
+    // The opening could only allow for a frame; once the real one is known
+    // the window is fitted to it.
+    if (!m_frameChecked && m_frame) {
       m_frameChecked = true;
       Guarded([this] { UpdateLayout(); });
     }

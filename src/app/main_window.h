@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class CalcContainer;
 class KeyInputField;
@@ -51,7 +53,8 @@ public:
 protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -61,9 +64,12 @@ private:
   bool tapeShown() const;
   bool memoryShown() const;
   QRect availableArea() const;
-  QMargins frameMargins() const;
+  void noteFrame();
+  QMargins frameMargins() const; // the frame last seen round the window, or room for a usual one
   // The scale, lowered to the largest at which the window fits the screen.
   double fittedScale(double scale) const;
+  // A size the window system reports for the window.
+  void windowSystemSize(QSize size);
   // The answer to a maximise request: the largest scale that fits, centred on the screen.
   void placeAtLargestScale();
 
@@ -74,8 +80,10 @@ private:
   QWidget* m_memory = nullptr;
   std::function<void()> m_memoryLayout;
   KeyRouting::HeldKeys m_heldKeys;
-  QSize m_laidOut;                  // the window size the layout last set, told apart from the user's sizes
+  QSize m_laidOut;                  // the window size the layout last set
+  std::vector<QSize> m_askedSizes;  // the sizes the layout asked for since a resize last ended
   QTimer m_resizeEnd;               // restarted by every size change; runs out when a resize has ended
   bool m_answeringMaximise = false; // the window system's sizes until the answer settles are not the user's
+  std::optional<QMargins> m_frame;  // the frame last seen round the window in its normal state
   bool m_frameChecked = false;      // the fit was checked against the frame the window system put round it
 };

@@ -176,15 +176,15 @@ TEST_F(MainWindowTest, AUserResizeSetsTheScaleAndTheLayoutsOwnSizeDoesNotFeedBac
   EXPECT_DOUBLE_EQ(Global_Variables::scrScale, 1000.0 / 2400);
   EXPECT_EQ(window.size(), QSize(1000, 583));
 
-  // The size the layout just gave the window comes back as a resize event: nothing changes.
+  // The size the layout just gave the window comes back from the window system: nothing changes.
   QResizeEvent own(window.size(), QSize(720, 420));
-  QCoreApplication::sendEvent(&window, &own);
+  QCoreApplication::sendEvent(window.windowHandle(), &own);
   EXPECT_DOUBLE_EQ(Global_Variables::scrScale, 1000.0 / 2400);
   EXPECT_EQ(window.size(), QSize(1000, 583));
 
   // A size the user drags to goes through the rule.
   QResizeEvent dragged(QSize(1200, 700), window.size());
-  QCoreApplication::sendEvent(&window, &dragged);
+  QCoreApplication::sendEvent(window.windowHandle(), &dragged);
   EXPECT_DOUBLE_EQ(Global_Variables::scrScale, 0.5);
   EXPECT_EQ(window.size(), QSize(1200, 700));
 }
@@ -243,7 +243,7 @@ TEST_F(MainWindowTest, AResizeEndsWithTheLayoutsSizeOnTheScreen) {
   window.move(area.right() - window.frameGeometry().width() + 1, area.bottom() - window.frameGeometry().height() + 1);
   const QSize dragged = window.size() + QSize(230, 0);
   QResizeEvent drag(dragged, window.size()); // the size the window system reports while the user drags
-  QCoreApplication::sendEvent(&window, &drag);
+  QCoreApplication::sendEvent(window.windowHandle(), &drag);
   ASSERT_GT(Global_Variables::scrScale, 0.25);
   EXPECT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window); }));
   EXPECT_DOUBLE_EQ(Global_Variables::scrScale, dragged.width() / 2400.0);
