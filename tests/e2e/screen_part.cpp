@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     part = onScreen(FaceLayout::kKeys[static_cast<std::size_t>(n[0])].rect(), n[1], n[2], n[3]);
   else
     return usage();
-  const QPixmap grabbed = QGuiApplication::primaryScreen()->grabWindow(0, part.x(), part.y(), part.width(), part.height());
+  const QPixmap grabbed =
+      QGuiApplication::primaryScreen()->grabWindow(0, part.x(), part.y(), part.width(), part.height());
   return grabbed.save(args[0], "PNG") ? 0 : 1;
 }
