@@ -82,7 +82,7 @@ private:
   KeyRouting::HeldKeys m_heldKeys;
   QSize m_laidOut;                  // the window size the layout last set
   std::vector<QSize> m_askedSizes;  // the sizes the layout asked for since a resize last ended
-  QTimer m_resizeEnd;               // restarted by every size change; runs out when a resize has ended
+  QTimer m_resizeEnd;               // restarted by every size the user gives; runs out when a resize has ended
   bool m_answeringMaximise = false; // the window system's sizes until the answer settles are not the user's
   std::optional<QMargins> m_frame;  // the frame last seen round the window in its normal state
   bool m_frameChecked = false;      // the fit was checked against the frame the window system put round it
