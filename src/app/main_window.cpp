@@ -116,6 +116,13 @@ double MainWindow::fittedScale(double scale) const {
                   MainLayout::LargestFittingScale(area, frameMargins(), chromeHeight(), tapeShown(), memoryShown()));
 }
 
+// Placed by the inside of the window and the frame known here: the toolkit's
+// own idea of the frame may still be that of the window maximised.
+void MainWindow::placeFrameAt(QPoint origin) {
+  const QMargins frame = frameMargins();
+  setGeometry(QRect(origin + QPoint(frame.left(), frame.top()), size()));
+}
+
 void MainWindow::keepOnScreen() {
   const QRect area = availableArea();
   if (area.isEmpty())
@@ -123,7 +130,7 @@ void MainWindow::keepOnScreen() {
   const QRect frame = geometry().marginsAdded(frameMargins());
   const QPoint origin = MainLayout::InsideOrigin(frame, area);
   if (origin != frame.topLeft())
-    move(origin);
+    placeFrameAt(origin);
 }
 
 void MainWindow::Event_Open() {
@@ -197,6 +204,8 @@ void MainWindow::Event_Resized() {
 void MainWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   noteFrame();
+  if (m_answeringMaximise)
+    m_resizeEnd.start(); // the window system is still undoing the maximise
 }
 
 // The sizes the window system gives the window, read where it reports them:
@@ -209,14 +218,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::windowSystemSize(QSize size) {
+  if (!isVisible())
+    return;
+  // Whatever the window system does while a maximise is undone is its own.
+  if (m_answeringMaximise || isMaximized()) {
+    m_resizeEnd.start();
+    return;
+  }
   // The layout's own sizes, reported late as they may be, must not feed back
   // into the rule, or the window would creep; only a size the user chose
   // sets a new scale.
-  if (!isVisible() || std::find(m_askedSizes.begin(), m_askedSizes.end(), size) != m_askedSizes.end())
+  if (std::find(m_askedSizes.begin(), m_askedSizes.end(), size) != m_askedSizes.end())
     return;
   m_resizeEnd.start();
-  if (m_answeringMaximise || isMaximized())
-    return;
   Event_Resizing(QSize(size.width(), size.height() - chromeHeight()));
   if (QWindow* handle = windowHandle())
     handle->resize(m_laidOut);
@@ -248,8 +262,7 @@ void MainWindow::placeAtLargestScale() {
     handle->resize(m_laidOut);
   const QRect area = availableArea();
   if (!area.isEmpty())
-    move(MainLayout::CenteredOrigin(area, geometry().marginsAdded(frameMargins()).size()));
-  keepOnScreen();
+    placeFrameAt(MainLayout::CenteredOrigin(area, geometry().marginsAdded(frameMargins()).size()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

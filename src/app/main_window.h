@@ -66,6 +66,7 @@ private:
   QRect availableArea() const;
   void noteFrame();
   QMargins frameMargins() const; // the frame last seen round the window, or room for a usual one
+  void placeFrameAt(QPoint origin);
   // The scale, lowered to the largest at which the window fits the screen.
   double fittedScale(double scale) const;
   // A size the window system reports for the window.
