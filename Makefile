@@ -6,7 +6,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ clang-format \
 	qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin \
 	googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-symbola \
-	clang libclang-rt-14-dev
+	clang libclang-rt-14-dev \
+	xvfb openbox xdotool x11-utils
 
 TEST_DIR := build/test
 BENCH_DIR := build/bench

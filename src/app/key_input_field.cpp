@@ -7,6 +7,12 @@ KeyInputField::KeyInputField(QWidget* parent) : QLineEdit(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
+std::int64_t KeyInputField::PhysicalKey(const QKeyEvent& event) {
+  // Qt keys are kept apart from scan codes above the 32-bit range.
+  constexpr std::int64_t kQtKeyBase = std::int64_t{1} << 32;
+  return event.nativeScanCode() != 0 ? std::int64_t{event.nativeScanCode()} : kQtKeyBase + event.key();
+}
+
 void KeyInputField::setHandlers(Handler keyDown, Handler keyUp) {
   m_keyDown = std::move(keyDown);
   m_keyUp = std::move(keyUp);
@@ -33,12 +39,12 @@ bool KeyInputField::event(QEvent* event) {
 void KeyInputField::keyPressEvent(QKeyEvent* event) {
   event->accept();
   if (!event->text().isEmpty() && m_keyDown)
-    m_keyDown(event->text());
+    m_keyDown(event->text(), PhysicalKey(*event));
 }
 
 void KeyInputField::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
   // A held key repeats its press, and is released once.
   if (!event->isAutoRepeat() && !event->text().isEmpty() && m_keyUp)
-    m_keyUp(event->text());
+    m_keyUp(event->text(), PhysicalKey(*event));
 }

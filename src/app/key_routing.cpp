@@ -22,4 +22,21 @@ std::optional<int> KeyIndexFor(std::int64_t characterCode) {
   return static_cast<int>(entry->second);
 }
 
+Route RouteFor(std::int64_t characterCode) {
+  if (characterCode == kSpace)
+    return {Route::Kind::SpeakX};
+  if (const auto index = KeyIndexFor(characterCode))
+    return {Route::Kind::FaceKey, *index};
+  return {Route::Kind::NoKey};
+}
+
+std::optional<Route> HeldKeys::released(std::int64_t physicalKey) {
+  const auto held = m_held.find(physicalKey);
+  if (held == m_held.end())
+    return std::nullopt;
+  const Route route = held->second;
+  m_held.erase(held);
+  return route;
+}
+
 } // namespace KeyRouting

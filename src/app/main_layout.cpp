@@ -53,4 +53,20 @@ QPoint CenteredOrigin(const QRect& available, QSize window) {
           static_cast<int>((available.height() - window.height()) / 2.0 + available.top())};
 }
 
+double LargestFittingScale(const QRect& available, const QMargins& frame, int chromeHeight, bool tapeShown,
+                           bool memoryShown) {
+  const double roomW = available.width() - frame.left() - frame.right() - (tapeShown ? kTapeWidth : 0);
+  const double roomH =
+      available.height() - frame.top() - frame.bottom() - chromeHeight - (memoryShown ? kMemoryHeight : 0);
+  return std::clamp(std::min(roomW / kDesignWidth, roomH / kDesignHeight), kMinScale, kMaxScale);
+}
+
+QPoint InsideOrigin(const QRect& frame, const QRect& available) {
+  const auto inside = [](int origin, int size, int first, int extent) {
+    return std::max(first, std::min(origin, first + extent - size));
+  };
+  return {inside(frame.left(), frame.width(), available.left(), available.width()),
+          inside(frame.top(), frame.height(), available.top(), available.height())};
+}
+
 } // namespace MainLayout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -33,5 +34,15 @@ double ScaleForUserSize(QSize window);
 
 // The top left corner that centres a window in the screen's available area.
 QPoint CenteredOrigin(const QRect& available, QSize window);
+
+// The largest scale, within the smallest and full size, at which the window
+// with its shown panels, its menu bar (chromeHeight) and its frame fits the
+// available area.
+double LargestFittingScale(const QRect& available, const QMargins& frame, int chromeHeight, bool tapeShown,
+                           bool memoryShown);
+
+// Where a window's frame goes to lie inside the available area: it moves no
+// more than it must, and a frame too large keeps its title bar on the area.
+QPoint InsideOrigin(const QRect& frame, const QRect& available);
 
 } // namespace MainLayout

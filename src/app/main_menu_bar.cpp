@@ -240,4 +240,11 @@ void MainMenuBar::setCalculatorMenusVisible(bool on) {
     setMinimumHeight(std::max(minimumHeight(), sizeHint().height()));
   for (QAction* menu : {MenuFile(), MenuEdit(), MenuView()})
     menu->setVisible(on);
+  // A hidden menu takes its shortcuts with it; Exit's stays with the window.
+  if (QWidget* holder = window(); holder != this) {
+    if (on)
+      holder->removeAction(item(QStringLiteral("mFileQuit")));
+    else
+      holder->addAction(item(QStringLiteral("mFileQuit")));
+  }
 }

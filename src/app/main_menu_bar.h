@@ -33,7 +33,7 @@ public:
 
   // The ON key: File, Edit and View are shown exactly while the calculator
   // is on. The shortcuts of hidden menus do not act: switched off, the
-  // calculator answers nothing but its ON key.
+  // calculator answers nothing but its ON key and Exit.
   void setCalculatorMenusVisible(bool on);
 
 private:

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/guarded.h"
+#include "app/key_focus_keeper.h"
 #include "app/key_input_field.h"
 #include "app/key_routing.h"
 #include "app/main_layout.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -22,6 +24,10 @@ namespace {
 
 constexpr int kErrorSound = -1;
 constexpr int kKeyUpClick = 1;
+constexpr int kResizeEndMs = 250; // no size change for this long: the user has let go
+
+// Room kept for a frame that the window system has not yet put round the window.
+constexpr QMargins kAssumedFrame(4, 32, 4, 4);
 
 std::int64_t characterCode(const QString& key) {
   const auto code = key.toUcs4();
@@ -55,11 +61,16 @@ MainWindow::MainWindow() : m_face(*CalcContainer::getInstance()) {
   // Above the visible area: it only holds the focus.
   m_keyInput = new KeyInputField(m_content);
   m_keyInput->setGeometry(0, -50, 80, 22);
-  m_keyInput->setHandlers([this](const QString& key) { efKeyInput_KeyDown(key); },
-                          [this](const QString& key) { efKeyInput_KeyUp(key); });
+  m_keyInput->setHandlers([this](const QString& key, std::int64_t physical) { efKeyInput_KeyDown(key, physical); },
+                          [this](const QString& key, std::int64_t physical) { efKeyInput_KeyUp(key, physical); });
   m_face.setParent(m_content);
   m_face.lower();
   setFocusProxy(m_keyInput);
+  new KeyFocusKeeper(*this, *m_content, *m_keyInput);
+
+  m_resizeEnd.setSingleShot(true);
+  m_resizeEnd.setInterval(kResizeEndMs);
+  connect(&m_resizeEnd, &QTimer::timeout, this, [this] { Guarded([this] { Event_Resized(); }); });
 }
 
 int MainWindow::chromeHeight() const {
@@ -70,24 +81,80 @@ int MainWindow::chromeHeight() const {
 
 void MainWindow::setContentSize(QSize size) {
   m_laidOut = QSize(size.width(), size.height() + chromeHeight());
+  if (std::find(m_askedSizes.begin(), m_askedSizes.end(), m_laidOut) == m_askedSizes.end())
+    m_askedSizes.push_back(m_laidOut);
   resize(m_laidOut);
 }
 
+bool MainWindow::tapeShown() const { return Global_Variables::bWinTape && m_tape; }
+bool MainWindow::memoryShown() const { return Global_Variables::bWinMem && m_memory; }
+
+QRect MainWindow::availableArea() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+// Only the frame of the window as it is placed counts: a maximised window's
+// frame (often without borders) is not that one, nor is the missing frame of
+// a window not yet framed.
+void MainWindow::noteFrame() {
+  if (m_answeringMaximise || isMaximized())
+    return;
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                       frame.bottom() - inner.bottom());
+  if (!known.isNull())
+    m_frame = known;
+}
+
+QMargins MainWindow::frameMargins() const { return m_frame.value_or(kAssumedFrame); }
+
+double MainWindow::fittedScale(double scale) const {
+  const QRect area = availableArea();
+  if (area.isEmpty())
+    return scale;
+  return std::min(scale,
+                  MainLayout::LargestFittingScale(area, frameMargins(), chromeHeight(), tapeShown(), memoryShown()));
+}
+
+// Placed by the inside of the window and the frame known here: the toolkit's
+// own idea of the frame may still be that of the window maximised.
+void MainWindow::placeFrameAt(QPoint origin) {
+  const QMargins frame = frameMargins();
+  setGeometry(QRect(origin + QPoint(frame.left(), frame.top()), size()));
+}
+
+void MainWindow::keepOnScreen() {
+  const QRect area = availableArea();
+  if (area.isEmpty())
+    return;
+  const QRect frame = geometry().marginsAdded(frameMargins());
+  const QPoint origin = MainLayout::InsideOrigin(frame, area);
+  if (origin != frame.topLeft())
+    placeFrameAt(origin);
+}
+
 void MainWindow::Event_Open() {
-  Global_Variables::scrScale = MainLayout::ClampScale(Global_Variables::scrScale);
+  Global_Variables::scrScale = fittedScale(MainLayout::ClampScale(Global_Variables::scrScale));
   setContentSize(MainLayout::FaceSize(Global_Variables::scrScale));
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(MainLayout::CenteredOrigin(screen->availableGeometry(), m_laidOut));
+  const QRect area = availableArea();
+  if (!area.isEmpty())
+    move(MainLayout::CenteredOrigin(area, m_laidOut));
   UpdateLayout();
 }
 
+// The scale never outgrows the screen. While the user drags the frame the
+// window system places the window; otherwise the layout keeps it on the screen.
 void MainWindow::UpdateLayout() {
-  const bool tapeShown = Global_Variables::bWinTape && m_tape;
-  const bool memoryShown = Global_Variables::bWinMem && m_memory;
-  const auto geometry = MainLayout::Compute(Global_Variables::scrScale, tapeShown, memoryShown);
-  if (tapeShown)
+  noteFrame();
+  if (!m_resizeEnd.isActive())
+    m_askedSizes = {m_laidOut}; // outside a resize only the size before this one may still be on its way
+  Global_Variables::scrScale = fittedScale(Global_Variables::scrScale);
+  const auto geometry = MainLayout::Compute(Global_Variables::scrScale, tapeShown(), memoryShown());
+  if (tapeShown())
     m_tape->setGeometry(geometry.tape);
-  if (memoryShown) {
+  if (memoryShown()) {
     m_memory->setGeometry(geometry.memory);
     if (m_memoryLayout)
       m_memoryLayout();
@@ -96,9 +163,11 @@ void MainWindow::UpdateLayout() {
   m_face.setGeometry(geometry.face);
   m_face.UpdateLayout();
   if (m_tape)
-    m_tape->setVisible(tapeShown);
+    m_tape->setVisible(tapeShown());
   if (m_memory)
-    m_memory->setVisible(memoryShown);
+    m_memory->setVisible(memoryShown());
+  if (!m_resizeEnd.isActive())
+    keepOnScreen();
 }
 
 void MainWindow::embedTape(QWidget* tape) {
@@ -119,13 +188,83 @@ void MainWindow::Event_Resizing(QSize contentSize) {
   UpdateLayout();
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  // The layout's own sizes must not feed back into the rule, or the window
-  // would creep; only a size the user chose sets a new scale.
-  if (!isVisible() || event->size() == m_laidOut)
+void MainWindow::Event_Resized() {
+  if (!isVisible() || isMaximized())
     return;
-  Guarded([&] { Event_Resizing(QSize(event->size().width(), event->size().height() - chromeHeight())); });
+  if (m_answeringMaximise) {
+    placeAtLargestScale(); // again, now that the window system's own sizes have come and gone
+    m_answeringMaximise = false;
+    return;
+  }
+  UpdateLayout();
+  if (QWindow* handle = windowHandle())
+    handle->resize(m_laidOut);
+  m_askedSizes = {m_laidOut};
+}
+
+// Where the window system has placed the window, it has framed it.
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  noteFrame();
+  if (m_answeringMaximise)
+    m_resizeEnd.start(); // the window system is still undoing the maximise
+}
+
+// The sizes the window system gives the window, read where it reports them:
+// the widget may already believe the layout's size while the window manager
+// kept the user's, and a resize asked for then would be taken as done.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Resize)
+    Guarded([&] { windowSystemSize(static_cast<QResizeEvent*>(event)->size()); });
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::windowSystemSize(QSize size) {
+  if (!isVisible())
+    return;
+  // Whatever the window system does while a maximise is undone is its own.
+  if (m_answeringMaximise || isMaximized()) {
+    m_resizeEnd.start();
+    return;
+  }
+  // The layout's own sizes, reported late as they may be, must not feed back
+  // into the rule, or the window would creep; only a size the user chose
+  // sets a new scale.
+  if (std::find(m_askedSizes.begin(), m_askedSizes.end(), size) != m_askedSizes.end())
+    return;
+  m_resizeEnd.start();
+  Event_Resizing(QSize(size.width(), size.height() - chromeHeight()));
+  if (QWindow* handle = windowHandle())
+    handle->resize(m_laidOut);
+}
+
+// A maximised window would take the whole screen whatever the face's
+// proportions: the request is answered with the largest scale that fits.
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMaximized() || m_answeringMaximise)
+    return;
+  m_answeringMaximise = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        Guarded([this] {
+          setWindowState(windowState() & ~Qt::WindowMaximized);
+          placeAtLargestScale();
+          m_resizeEnd.start();
+        });
+      },
+      Qt::QueuedConnection);
+}
+
+void MainWindow::placeAtLargestScale() {
+  Global_Variables::scrScale = fittedScale(MainLayout::kMaxScale);
+  UpdateLayout();
+  if (QWindow* handle = windowHandle())
+    handle->resize(m_laidOut);
+  const QRect area = availableArea();
+  if (!area.isEmpty())
+    placeFrameAt(MainLayout::CenteredOrigin(area, geometry().marginsAdded(frameMargins()).size()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -134,36 +273,48 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate)
+  if (event->type() == QEvent::Show && windowHandle())
+    windowHandle()->installEventFilter(this); // installing it again at a later showing changes nothing
+  if (event->type() == QEvent::WindowActivate) {
     m_keyInput->setFocus(Qt::ActiveWindowFocusReason);
+    // The opening could only allow for a frame; once the real one is known
+    // the window is fitted to it.
+    if (!m_frameChecked && m_frame) {
+      m_frameChecked = true;
+      Guarded([this] { UpdateLayout(); });
+    }
+  }
   return QMainWindow::event(event);
 }
 
 // Space speaks X and is no key; a character without a key sounds the error.
-void MainWindow::efKeyInput_KeyDown(const QString& key) {
+void MainWindow::efKeyInput_KeyDown(const QString& key, std::int64_t physicalKey) {
   Guarded([&] {
-    const std::int64_t code = characterCode(key);
-    if (code == KeyRouting::kSpace) {
+    const KeyRouting::Route route = KeyRouting::RouteFor(characterCode(key));
+    m_heldKeys.pressed(physicalKey, route);
+    switch (route.kind) {
+    case KeyRouting::Route::Kind::SpeakX:
       Global_Methods::Services().speak(Global_Methods::Display(Calculator::Stk[1]));
-      return;
-    }
-    if (const auto index = KeyRouting::KeyIndexFor(code))
-      m_face.kbdDown(*index);
-    else
+      break;
+    case KeyRouting::Route::Kind::FaceKey:
+      m_face.kbdDown(route.index);
+      break;
+    case KeyRouting::Route::Kind::NoKey:
       Global_Methods::PlaySound(kErrorSound);
+      break;
+    }
   });
 }
 
-// Every release clicks; a character without a key sounds the error again.
-void MainWindow::efKeyInput_KeyUp(const QString& key) {
+// Every release clicks, then finishes what the same physical key's press
+// began; a release whose press was not seen here goes by its own character.
+void MainWindow::efKeyInput_KeyUp(const QString& key, std::int64_t physicalKey) {
   Guarded([&] {
     Global_Methods::PlaySound(kKeyUpClick);
-    const std::int64_t code = characterCode(key);
-    if (code == KeyRouting::kSpace)
-      return;
-    if (const auto index = KeyRouting::KeyIndexFor(code))
-      m_face.kbdUp(*index);
-    else
+    const KeyRouting::Route route = m_heldKeys.released(physicalKey).value_or(KeyRouting::RouteFor(characterCode(key)));
+    if (route.kind == KeyRouting::Route::Kind::FaceKey)
+      m_face.kbdUp(route.index);
+    else if (route.kind == KeyRouting::Route::Kind::NoKey)
       Global_Methods::PlaySound(kErrorSound);
   });
 }

@@ -43,6 +43,13 @@ void connectMemory(MemoryContainer& memory, CalcContainer& face, MainWindow& win
   face.memoryPanelRefresh = [&memory] { memory.UpdValues(); };
 }
 
+void connectLcdColour(CalcContainer& face, TapeContainer& tape, MemoryContainer& memory) {
+  face.panelsRecolour = [&tape, &memory] {
+    tape.RepaintList();
+    memory.RepaintLists();
+  };
+}
+
 void connectSettings(CalcContainer& face, MemoryContainer& memory, TapeContainer& tape) {
   SettingsHooks hooks = FaceSettingsHooks(face);
   hooks.rebuildHelpTags = [&face] { face.UpdHelpTagKeyEq(); };
@@ -77,7 +84,10 @@ void connectMenus(CalcContainer& face, MainWindow& window) {
   hooks.updateLayout = [&window] { window.UpdateLayout(); };
   hooks.availableArea = [] { return QGuiApplication::primaryScreen()->availableGeometry(); };
   hooks.windowSize = [&window] { return window.size(); };
-  hooks.moveWindow = [&window](QPoint origin) { window.move(origin); };
+  hooks.moveWindow = [&window](QPoint origin) {
+    window.move(origin);
+    window.keepOnScreen(); // centred by its inner size, a window filling the screen would lose its frame's edge
+  };
   hooks.updateDisplay = [&face] { face.UpdateDisplay(); };
   hooks.quit = [] { QCoreApplication::quit(); };
   hooks.tapeEmbedded = [] { return true; };
@@ -100,6 +110,7 @@ void Connect(CalcContainer& face, AppServices& services, MainWindow& window, con
   connectTape(tape, services, window, dataFolder);
   connectMemory(memory, face, window);
   connectSettings(face, memory, tape);
+  connectLcdColour(face, tape, memory);
   connectMenus(face, window);
   auto& actions = face.keyboardActions();
   actions.showSettings = [] { SettingsWindow::Open(); };

@@ -67,6 +67,9 @@ public:
   PopupMenuChooser displayMenuChooser = ShowPopupMenu;
   // Refills the memory panel; set by the application, run by UpdateDisplay while the panel is shown.
   std::function<void()> memoryPanelRefresh;
+  // Repaints at once the panels that wear the LCD colour (the tape, the
+  // memory lists); set by the application, run whenever the face changes it.
+  std::function<void()> panelsRecolour;
   // First showing: frame, the current display line, keyboard.
   void Event_Open();
 

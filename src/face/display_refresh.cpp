@@ -9,7 +9,19 @@
 #include <initializer_list>
 
 namespace {
+
 QString qText(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The frame shows the colour at its next paint; the panels beside the face
+// are told at once when it changed.
+void showLcdColour(CalcContainer& face, const Global_Variables::Rgb& colour) {
+  const bool changed = !(Global_Variables::dspColor == colour);
+  Global_Variables::dspColor = colour;
+  face.backFrame().update();
+  if (changed && face.panelsRecolour)
+    face.panelsRecolour();
+}
+
 } // namespace
 
 void CalcContainer::UpdateDisplay() {
@@ -20,12 +32,10 @@ void CalcContainer::UpdateDisplay() {
          std::initializer_list<QWidget*>{&imgUndo(), &lblF(), &lblG(), &lblRPN(), &lblBeg(), &lblMDY(), &lblPending(),
                                          &lblSequence(), &lblOdd(), &lblPrgm(), &Display()})
       control->hide();
-    Global_Variables::dspColor = Global_Methods::LcdColor(0);
-    m_backFrame->update();
+    showLcdColour(*this, Global_Methods::LcdColor(0));
     return;
   }
-  Global_Variables::dspColor = Global_Methods::LcdColor(Settings_Vars::iDspBrth);
-  m_backFrame->update();
+  showLcdColour(*this, Global_Methods::LcdColor(Settings_Vars::iDspBrth));
   for (QWidget* control : std::initializer_list<QWidget*>{&Display(), &lblRPN(), &lblBeg(), &lblMDY(), &lblSequence()})
     control->show();
   imgUndo().setVisible(bUndo);

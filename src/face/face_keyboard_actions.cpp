@@ -26,7 +26,12 @@ template <class... Args> void call(const std::function<void(Args...)>& hook, Arg
 
 } // namespace
 
-void FaceKeyboardActions::repaintDisplayFrame() { m_face.backFrame().repaint(); }
+// The brightness keys: the frame and the panels in the LCD colour, at once.
+void FaceKeyboardActions::repaintDisplayFrame() {
+  m_face.backFrame().repaint();
+  if (m_face.panelsRecolour)
+    m_face.panelsRecolour();
+}
 
 void FaceKeyboardActions::showKeyReleased() {
   KbdKeyMaster& key = *m_face.Key(onKeyIndex());

@@ -19,7 +19,8 @@ KeyEquivField::KeyEquivField(QWidget* parent, int index, Handlers handlers)
   setAttribute(Qt::WA_MacShowFocusRect, false);
   setFocusPolicy(Qt::StrongFocus);
   // Nothing but the owner puts text into a field: no paste menu, no drops,
-  // and no input method committing text past the key handler.
+  // no selection pasted by a middle click, and no input method committing
+  // text past the key handler.
   setContextMenuPolicy(Qt::NoContextMenu);
   setAcceptDrops(false);
   setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -57,6 +58,15 @@ void KeyEquivField::mousePressEvent(QMouseEvent* event) {
   QLineEdit::mousePressEvent(event);
   if (m_handlers.mouseDown)
     m_handlers.mouseDown(*this);
+}
+
+void KeyEquivField::mouseReleaseEvent(QMouseEvent* event) {
+  // A middle click would paste the X11 selection.
+  if (event->button() == Qt::MiddleButton) {
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
 }
 
 void KeyEquivField::enterEvent(QEnterEvent* event) {

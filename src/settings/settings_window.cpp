@@ -382,4 +382,7 @@ void SettingsWindow::buDefault_Action() {
   if (const auto& rebuild = InstalledSettingsHooks().rebuildHelpTags)
     rebuild();
   UpdItems();
+  // Settings without a popup of their own (the algebraic mode) show on the face too.
+  if (const auto& updateDisplay = InstalledSettingsHooks().updateDisplay)
+    updateDisplay();
 }

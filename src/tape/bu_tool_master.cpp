@@ -92,11 +92,24 @@ void buToolMaster::mousePressEvent(QMouseEvent* event) {
   m_pressAccepted = m_mouseDown(*this, at.x(), at.y());
 }
 
+// While a press is held the button keeps the mouse and hears no leave: a
+// press dragged off it is let go here, as the pointer leaves.
+void buToolMaster::mouseMoveEvent(QMouseEvent* event) {
+  if (m_pressAccepted && !rect().contains(event->position().toPoint())) {
+    m_pressAccepted = false;
+    Event_MouseExit();
+  }
+}
+
+// A release off the button does nothing and plays nothing.
 void buToolMaster::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !m_pressAccepted)
     return;
   m_pressAccepted = false;
-  Event_MouseUp();
+  if (rect().contains(event->position().toPoint()))
+    Event_MouseUp();
+  else
+    Event_MouseExit();
 }
 
 void buToolMaster::enterEvent(QEnterEvent*) { Event_MouseEnter(); }

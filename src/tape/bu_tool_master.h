@@ -48,6 +48,7 @@ public:
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -63,5 +64,5 @@ private:
   Canvas* m_canvas;
   MouseDownHandler m_mouseDown;
   OpenHandler m_open;
-  bool m_pressAccepted = false;
+  bool m_pressAccepted = false; // an accepted press is held on the button
 };

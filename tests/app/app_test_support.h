@@ -3,6 +3,8 @@
 #include "app/app_messages.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,4 +35,16 @@ inline void WriteFileBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly))
     file.write(bytes);
+}
+
+// Runs the event loop until the condition holds, for at most five seconds
+// (generous for a busy machine); says whether it came to hold.
+template <class Condition> bool EventuallyTrue(Condition condition) {
+  QDeadlineTimer deadline(5000);
+  while (!condition()) {
+    if (deadline.hasExpired())
+      return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
 }

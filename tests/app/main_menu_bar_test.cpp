@@ -50,6 +50,7 @@ protected:
     MenuHooks hooks;
     hooks.updateLayout = [this] { ++layouts; };
     hooks.updateDisplay = [] {};
+    hooks.quit = [this] { ++quits; };
     if (everyHook) {
       hooks.tapeEmbedded = [] { return true; };
       hooks.memoryEmbedded = [] { return true; };
@@ -88,6 +89,7 @@ protected:
   std::unique_ptr<MenuCommands> commands;
   std::unique_ptr<QMainWindow> window;
   int layouts = 0;
+  int quits = 0;
 };
 
 TEST_F(MainMenuBarTest, MenuTreeHasEveryCaptionAndShortcut) {
@@ -261,6 +263,23 @@ TEST_F(MainMenuBarTest, ShortcutsActExactlyWhenTheirItemWouldBeEnabled) {
   bar.setCalculatorMenusVisible(false);
   pressWithCtrl(*window, Qt::Key_1);
   EXPECT_EQ(Global_Variables::scrScale, 0.5);
+}
+
+// Exit is always enabled: switched off, with its menu hidden, its shortcut still quits.
+TEST_F(MainMenuBarTest, ExitActsWhileTheMenusAreHidden) {
+  MainMenuBar& bar = build();
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), window.get());
+  Global_Variables::bOFF = true;
+  bar.setCalculatorMenusVisible(false);
+  pressWithCtrl(*window, Qt::Key_E);
+  EXPECT_EQ(quits, 1);
+  Global_Variables::bOFF = false;
+  bar.setCalculatorMenusVisible(true);
+  pressWithCtrl(*window, Qt::Key_E);
+  EXPECT_EQ(quits, 2); // once per press: the window's hold on it adds no second shortcut
 }
 
 TEST_F(MainMenuBarTest, TheOnKeyHidesTheMenusAndLookupsReachIntoThem) {

@@ -19,6 +19,7 @@
 #include <QEvent>
 
 #include <map>
+#include <string>
 #include <utility>
 
 namespace {
@@ -126,6 +127,31 @@ TEST_F(PanelWiringTest, ABrightnessChangeRepaintsTheTapeAndTheMemoryListsAtOnce)
   for (QWidget* list : lists)
     EXPECT_GT(counter.paints[list], 0) << list->parentWidget()->objectName().toStdString();
   delete settings;
+  app.Event_CancelClose();
+}
+
+// Switching off and on and the brightness keys recolour the tape and the
+// memory lists at once, not at the next line printed.
+TEST_F(PanelWiringTest, TheLcdColourReachesTheTapeAndTheMemoryListsAtOnce) {
+  App app;
+  app.Event_Open();
+  TapeContainer& tape = *TapeContainer::getInstance();
+  MemoryContainer& memory = *MemoryContainer::getInstance();
+  QCoreApplication::processEvents(); // the window is on the screen
+  const std::map<std::string, QWidget*> lists{{"tape", tape.lbList().viewport()}, {"stack", memory.lbStk().viewport()}};
+  const struct {
+    const char* name;
+    std::vector<int> keys;
+  } changes[] = {{"off", {32}}, {"on", {32}}, {"f -", {33, 24}}, {"f +", {33, 31}}};
+  for (const auto& change : changes) {
+    PaintCounter counter;
+    for (const auto& [name, list] : lists)
+      list->installEventFilter(&counter);
+    for (int key : change.keys)
+      click(key);
+    for (const auto& [name, list] : lists)
+      EXPECT_GT(counter.paints[list], 0) << change.name << ": " << name;
+  }
   app.Event_CancelClose();
 }
 

@@ -1,9 +1,10 @@
-// The ui tests run on the offscreen platform inside one QApplication. After
-// each test the process is put back as the first test found it, so that the
-// tests pass in any order: the windows a test left are closed (the panel
-// singletons make new ones on next use), every installed hook and seam is
-// removed, the engine, the settings and the process-wide variables are
-// reset, and the clipboard and the data folder are the machine's again.
+// The ui tests run on the offscreen platform, with its screen as the build
+// describes it, inside one QApplication. After each test the process is put
+// back as the first test found it, so that the tests pass in any order: the
+// windows a test left are closed (the panel singletons make new ones on next
+// use), every installed hook and seam is removed, the engine, the settings
+// and the process-wide variables are reset, and the clipboard and the data
+// folder are the machine's again.
 #include "app/app_messages.h"
 #include "engine/global_variables.h"
 #include "engine/services.h"
@@ -80,7 +81,7 @@ private:
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", LUMARINE_UI_TEST_PLATFORM);
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);

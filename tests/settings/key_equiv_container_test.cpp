@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -167,6 +168,29 @@ TEST_F(KeyEquivEditor, ATypedCharacterMovesToTheFieldsKey) {
   EXPECT_FALSE(Settings_Vars::keyEquiv.contains('a'));
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(services.errorBoxes.empty());
+}
+
+// A field's text changes only through the editor. The selection that a
+// middle click pastes exists only on X11: ctest runs this case under Xvfb.
+using KeyEquivEditorOnX11 = KeyEquivEditor;
+
+TEST_F(KeyEquivEditorOnX11, AMiddleClickPastesNothingIntoAField) {
+  QClipboard& clipboard = *QGuiApplication::clipboard();
+  if (!clipboard.supportsSelection())
+    GTEST_SKIP() << "no X11 selection on this platform";
+  clipboard.setText(QStringLiteral("HELLO"), QClipboard::Selection);
+  const KeyMap before = Settings_Vars::keyEquiv;
+  KeyEquivField& target = panel->efT(5);
+  const QString shown = target.text();
+  for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const QPointF at(10, 10);
+    QMouseEvent event(type, at, target.mapToGlobal(at), Qt::MiddleButton,
+                      type == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &event);
+  }
+  EXPECT_EQ(target.text(), shown);
+  EXPECT_EQ(Settings_Vars::keyEquiv, before);
+  clipboard.clear(QClipboard::Selection);
 }
 
 TEST_F(KeyEquivEditor, ControlCharactersAreAssignedAsTheyAreLookedUp) {

@@ -155,6 +155,15 @@ TEST_F(SettingsWindowTest, ClxChoiceSwitchesTheKeyboardLegend) {
   EXPECT_EQ(face->kbdNormal().grab().toImage(), clearDisplay);
 }
 
+// Defaults taken in algebraic mode: the face shows RPN at once.
+TEST_F(SettingsWindowTest, DefaultsShowOnTheFaceAtOnce) {
+  bALG = true;
+  face->UpdateDisplay();
+  ASSERT_EQ(face->lblRPN().text(), "ALG");
+  open().buDefault().click();
+  EXPECT_EQ(face->lblRPN().text(), "RPN");
+}
+
 TEST_F(SettingsWindowTest, DefaultsRestoreTheFactorySettingsButKeepPanelsAndTrace) {
   bSpeak = true;
   fixMode = "ENG";
@@ -207,7 +216,8 @@ TEST_F(SettingsWindowTest, DefaultsRestoreTheFactorySettingsButKeepPanelsAndTrac
   // Clicks back on at full volume, the effects volume from 100 down to 50.
   EXPECT_EQ(services.sounds, (Sounds{Played{kClickSample, 100}, Played{kClickSample, 100}, Played{kEffectSample, 50}}));
   EXPECT_EQ(calls.front(), "rebuildHelpTags");
-  EXPECT_EQ(calls.back(), "refillKeyEquiv");
+  ASSERT_GE(calls.size(), 2U);
+  EXPECT_EQ((Calls(calls.end() - 2, calls.end())), (Calls{"refillKeyEquiv", "updateDisplay"}));
 }
 
 TEST_F(SettingsWindowTest, SettingsWithoutARowStoreNothingFromAMissingRow) {

@@ -5,6 +5,7 @@
 #include "tape_fixture.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScrollBar>
 
@@ -91,6 +92,28 @@ TEST_F(TapePanel, ToolButtonsSoundTheirClickAndTheRelease) {
       played.push_back(s.sound);
     EXPECT_EQ(played, c.sounds) << c.button.TitleNormal.toStdString();
   }
+}
+
+// A press dragged off the button: the pressed look goes as the pointer
+// leaves, and the release out there does nothing and plays nothing.
+TEST_F(TapePanel, APressDraggedOffTheButtonLetsGoAtOnce) {
+  buToolMaster& copy = tape->buCopy();
+  const auto mouse = [&copy](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, copy.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(&copy, &event);
+  };
+  mouse(QEvent::MouseButtonPress, {25, 15}, Qt::LeftButton);
+  ASSERT_TRUE(copy.down);
+  mouse(QEvent::MouseMove, {40, 20}, Qt::LeftButton); // still on the button
+  EXPECT_TRUE(copy.down);
+  services.sounds.clear();
+  mouse(QEvent::MouseMove, {80, 20}, Qt::LeftButton);
+  EXPECT_FALSE(copy.down);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+  mouse(QEvent::MouseButtonRelease, {80, 20}, Qt::NoButton);
+  EXPECT_FALSE(copy.down);
+  EXPECT_TRUE(services.sounds.empty());
 }
 
 TEST_F(TapePanel, TraceSwitchesPrintingAndTwoPressesRestoreIt) {

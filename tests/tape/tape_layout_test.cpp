@@ -92,19 +92,29 @@ TEST_F(TapeLayout, CellsFollowTheLcdColour) {
   EXPECT_EQ(tape->grab().toImage().pixelColor(inCell), QColor(105, 115, 90));
 }
 
-TEST_F(TapeLayout, LineWithoutDisplayTextRunsOnIntoTheDisplayColumn) {
-  tape->PrintKey(QStringLiteral("*ERROR: 'n' calculation*"), QString());
-  tape->PrintKey(QStringLiteral("*ERROR: 'n' calculation*"), QStringLiteral(" "));
+// Whatever a row holds, its keystroke text stays in the keystroke column
+// and the dotted line divides the two columns.
+TEST_F(TapeLayout, EveryRowKeepsItsTwoColumnsAndTheDottedLine) {
+  const QString longKeystroke = QStringLiteral("*ERROR: 'n' calculation* *ERROR: 'n' calculation*");
+  tape->PrintKey(longKeystroke, QString());
+  tape->PrintKey(longKeystroke, QStringLiteral(" 1.00"));
   const QImage image = tape->lbList().viewport()->grab().toImage();
-  const auto darkInDisplayColumn = [&](int row) {
+  const int columnEnd = tape->lbList().columnWidth(0);
+  const auto darkIn = [&](int row, int fromX, int toX) {
     int dark = 0;
-    for (int x = 122; x < 200; ++x)
-      for (int y = row * 25; y < row * 25 + 25; ++y)
+    for (int x = fromX; x < toX; ++x)
+      for (int y = row * 25 + 1; y < row * 25 + 24; ++y)
         dark += image.pixelColor(x, y).lightness() < 100 ? 1 : 0;
     return dark;
   };
-  EXPECT_GT(darkInDisplayColumn(0), 10);
-  EXPECT_EQ(darkInDisplayColumn(1), 0);
+  EXPECT_EQ(darkIn(0, columnEnd + 1, columnEnd + 60), 0); // no keystroke text in the display column
+  EXPECT_GT(darkIn(1, columnEnd + 1, columnEnd + 60), 10);
+  for (int row : {0, 1}) {
+    int line = 0;
+    for (int y = row * 25; y < row * 25 + 25; ++y)
+      line += image.pixelColor(columnEnd - 1, y) != QColor(210, 230, 180) ? 1 : 0;
+    EXPECT_GT(line, 4) << "row " << row; // the dotted column line
+  }
 }
 
 TEST_F(TapeLayout, BackgroundIsGreyWithABlackBorderExceptAtTheTop) {
