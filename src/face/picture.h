@@ -26,9 +26,10 @@ public:
   // Different for every file read.
   qint64 cacheKey() const { return m_key; }
 
-  // The whole picture smoothly scaled to `pixels`. The two sizes asked last
-  // are kept, so that a canvas and the keys over it, or the face and the
-  // keyboard editor, share one decode. Null when the picture is.
+  // The whole picture smoothly scaled to `pixels`, valid until the next
+  // request. The two sizes asked last are kept, so that a canvas and the keys
+  // over it, or the face and the keyboard editor, share one decode. Null
+  // when the picture is.
   const QPixmap& scaled(QSize pixels) const;
   // The picture at its own size; wherever a QPixmap is drawn (the LCD glyphs,
   // the tool buttons) a Picture serves as one.
