@@ -30,39 +30,39 @@ constexpr int channels(SmoothScaler::Layout layout) { return layout == SmoothSca
 
 } // namespace
 
-SmoothScaler::Taps SmoothScaler::taps(int source, int target) {
+void SmoothScaler::Taps::add(int firstSource, std::initializer_list<std::uint32_t> sourceWeights) {
+  first.push_back(firstSource);
+  weightStart.push_back(static_cast<int>(weights.size()));
+  for (const std::uint32_t w : sourceWeights)
+    if (w > 0)
+      weights.push_back(w);
+  count.push_back(static_cast<int>(weights.size()) - weightStart.back());
+}
+
+SmoothScaler::Taps SmoothScaler::shrinkTaps(int source, int target) {
+  // Each target pixel averages the source pixels it covers, each weighted by
+  // its covered length: in units where a source pixel is `unit` long and a
+  // target pixel `span`, all whole numbers.
   Taps t;
-  t.first.resize(std::size_t(target));
-  t.count.resize(std::size_t(target));
-  t.weightStart.resize(std::size_t(target));
-  const auto add = [&](int j, int first, std::initializer_list<std::uint32_t> weights) {
-    t.first[std::size_t(j)] = first;
-    t.weightStart[std::size_t(j)] = static_cast<int>(t.weights.size());
-    for (const std::uint32_t w : weights)
-      if (w > 0)
-        t.weights.push_back(w);
-    t.count[std::size_t(j)] = static_cast<int>(t.weights.size()) - t.weightStart[std::size_t(j)];
-  };
-  if (target <= source) {
-    // Shrinking: in units where a source pixel is `unit` long and a target pixel `span`.
-    const std::int64_t g = std::gcd(source, target), unit = target / g, span = source / g;
-    t.total = static_cast<std::uint32_t>(span);
-    for (int j = 0; j < target; ++j) {
-      const std::int64_t lo = j * span, hi = lo + span;
-      const auto first = lo / unit, last = (hi - 1) / unit;
-      const auto overlap = [&](std::int64_t i) {
-        return static_cast<std::uint32_t>(std::min(hi, (i + 1) * unit) - std::max(lo, i * unit));
-      };
-      t.first[std::size_t(j)] = static_cast<int>(first);
-      t.weightStart[std::size_t(j)] = static_cast<int>(t.weights.size());
-      t.count[std::size_t(j)] = static_cast<int>(last - first + 1);
-      for (std::int64_t i = first; i <= last; ++i)
-        t.weights.push_back(overlap(i));
-    }
-    return t;
+  const std::int64_t g = std::gcd(source, target), unit = target / g, span = source / g;
+  t.total = static_cast<std::uint32_t>(span);
+  for (int j = 0; j < target; ++j) {
+    const std::int64_t lo = j * span, hi = lo + span;
+    const auto first = lo / unit, last = (hi - 1) / unit;
+    t.first.push_back(static_cast<int>(first));
+    t.weightStart.push_back(static_cast<int>(t.weights.size()));
+    t.count.push_back(static_cast<int>(last - first + 1));
+    for (std::int64_t i = first; i <= last; ++i)
+      t.weights.push_back(static_cast<std::uint32_t>(std::min(hi, (i + 1) * unit) - std::max(lo, i * unit)));
   }
-  // Growing: the target pixel's centre in source pixels, a 16.16 fixed-point
-  // value advanced by a truncated step, as Qt's smooth scaling places it.
+  return t;
+}
+
+SmoothScaler::Taps SmoothScaler::growTaps(int source, int target) {
+  // Each target pixel blends the two source pixels around its centre. The
+  // centre is a 16.16 fixed-point value advanced by a truncated step, as Qt's
+  // smooth scaling places it.
+  Taps t;
   t.total = kBlendSteps;
   const std::int64_t step = (std::int64_t(source) << 16) / target;
   std::int64_t at = 0x8000 * std::int64_t(source) / target - 0x8000;
@@ -70,13 +70,17 @@ SmoothScaler::Taps SmoothScaler::taps(int source, int target) {
     const std::int64_t left = at >> 16;
     const auto share = static_cast<std::uint32_t>((at >> 8) & 0xff);
     if (left < 0)
-      add(j, 0, {kBlendSteps});
+      t.add(0, {kBlendSteps});
     else if (left >= source - 1)
-      add(j, source - 1, {kBlendSteps});
+      t.add(source - 1, {kBlendSteps});
     else
-      add(j, static_cast<int>(left), {kBlendSteps - share, share});
+      t.add(static_cast<int>(left), {kBlendSteps - share, share});
   }
   return t;
+}
+
+SmoothScaler::Taps SmoothScaler::taps(int source, int target) {
+  return target <= source ? shrinkTaps(source, target) : growTaps(source, target);
 }
 
 SmoothScaler::SmoothScaler(QSize source, QSize target, Layout layout)

@@ -8,7 +8,7 @@
 #include <vector>
 
 // Scales a picture smoothly while its rows arrive top to bottom, holding only
-// sums for the one or two target rows under way. Along each axis on its own,
+// the sums of the few target rows under way. Along each axis on its own,
 // a target pixel is the average of the source area it covers when the
 // picture shrinks and the linear blend of its two nearest source pixels when
 // it grows, with Qt's placement and truncation: it looks as Qt's smooth
@@ -37,10 +37,17 @@ private:
     std::vector<int> first, count, weightStart;
     std::vector<std::uint32_t> weights;
     std::uint32_t total = 1; // the sum of every target pixel's weights
+
+    // The next target pixel: source pixels from `firstSource` on, by weight (zero weights left out).
+    void add(int firstSource, std::initializer_list<std::uint32_t> sourceWeights);
   };
   static Taps taps(int source, int target);
+  static Taps shrinkTaps(int source, int target);
+  static Taps growTaps(int source, int target);
   int last(int targetRow) const { return m_y.first[std::size_t(targetRow)] + m_y.count[std::size_t(targetRow)] - 1; }
   template <class Sum> void addRowTo(std::vector<std::vector<Sum>>& rows, const std::uint8_t* row);
+  // Makes a target row from its column sums, adding across in the narrowest
+  // type that cannot overflow (Total).
   template <Layout L, class Sum> void emitRow(const Sum* sums, int targetRow);
   template <Layout L, class Total, class Sum> void emitRowSummed(const Sum* sums, int targetRow);
 
