@@ -3,6 +3,7 @@
 #include "frame_art.h"
 #include "glyph_art.h"
 #include "keyboard_art.h"
+#include "png_file.h"
 #include "sound_synth.h"
 
 #include <QDir>
@@ -35,20 +36,24 @@ QImage picture(std::string_view name) {
   return GlyphArt::Draw(name);
 }
 
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 bool writeAll(const QDir& dir) {
   for (const auto& file : ResourceNames::kPictures) {
     const QString name = QString::fromLatin1(file.name.data(), static_cast<qsizetype>(file.name.size()));
     const QImage image = picture(file.name);
     const bool sizeOk = file.width == 0 || image.size() == QSize(file.width, file.height);
-    if (image.isNull() || !sizeOk || !image.save(dir.filePath(name + ".png"))) {
+    if (image.isNull() || !sizeOk || !writeFile(dir.filePath(name + ".png"), PngFile::Encode(image))) {
       std::fprintf(stderr, "resgen: cannot make %s.png\n", qPrintable(name));
       return false;
     }
   }
   for (const auto name : ResourceNames::kSounds) {
-    QFile file(dir.filePath(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + ".wav"));
-    const QByteArray wav = SoundSynth::Wav(name);
-    if (wav.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size()) {
+    const QString path = dir.filePath(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + ".wav");
+    if (!writeFile(path, SoundSynth::Wav(name))) {
       std::fprintf(stderr, "resgen: cannot make %s.wav\n", name.data());
       return false;
     }

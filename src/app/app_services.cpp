@@ -2,8 +2,10 @@
 
 #include "app/app_messages.h"
 #include "app/guarded.h"
+#include "app/media_loader.h"
 #include "engine/run_timer.h"
 #include "face/calc_container.h"
+#include "face/resources.h"
 
 #include <QTimer>
 
@@ -14,9 +16,23 @@ void AppServices::printKey(const std::string& keystroke, const std::string& disp
     m_tape(keystroke, display);
 }
 
-void AppServices::playSound(Sound sound, int volume) { m_sounds.play(sound, volume); }
+MediaBackEnd* AppServices::media() {
+  if (!m_mediaTried) {
+    m_mediaTried = true;
+    m_media = MediaLoader::Create();
+  }
+  return m_media.get();
+}
 
-void AppServices::speak(const std::string& text) { m_speech.say(QString::fromStdString(text)); }
+void AppServices::playSound(Sound sound, int volume) {
+  if (MediaBackEnd* back = media())
+    back->play(static_cast<int>(sound), volume, Resources::ResourceFolder());
+}
+
+void AppServices::speak(const std::string& text) {
+  if (MediaBackEnd* back = media())
+    back->say(QString::fromStdString(text));
+}
 
 void AppServices::showErrorBox(const std::string& message) {
   AppMessages::Show(AppMessages::Kind::Error, QString::fromStdString(message));

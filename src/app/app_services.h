@@ -1,16 +1,17 @@
 #pragma once
 
-#include "app/sound_bank.h"
-#include "app/speech_queue.h"
+#include "app/media_back_end.h"
 #include "engine/services.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class CalcContainer;
 
 // What the engine asks of the world, done with the real face, sounds, speech
-// and message boxes. Sounds and speech start only when first used.
+// and message boxes. Sounds and speech start only when first used: the first
+// sound or text loads their module.
 class AppServices final : public EngineServices {
 public:
   using TapeSink = std::function<void(const std::string& keystroke, const std::string& display)>;
@@ -34,10 +35,15 @@ public:
   void updateDisplay() override;
   void continueRun() override;
 
+  // Whether a sound or a text has started the sounds and the speech yet.
+  bool mediaStarted() const { return m_mediaTried; }
+
 private:
+  MediaBackEnd* media();
+
   CalcContainer& m_face;
   TapeSink m_tape;
-  SoundBank m_sounds;
-  SpeechQueue m_speech;
+  std::unique_ptr<MediaBackEnd> m_media;
+  bool m_mediaTried = false;
   bool m_continuationQueued = false;
 };

@@ -1,7 +1,6 @@
 #include "app/sound_bank.h"
 
 #include "face/resource_names.h"
-#include "face/resources.h"
 
 #include <QAudio>
 #include <QAudioDevice>
@@ -13,12 +12,12 @@
 
 #include <algorithm>
 
-QSoundEffect* SoundBank::effect(std::size_t index) {
+QSoundEffect* SoundBank::effect(std::size_t index, const QString& resourceFolder) {
   if (m_slots[index] == Slot::Untried) {
     m_slots[index] = Slot::Failed;
     const auto name = ResourceNames::kSounds[index];
     const QString path =
-        QDir(Resources::ResourceFolder())
+        QDir(resourceFolder)
             .filePath(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral(".wav"));
     if (QFileInfo::exists(path)) {
       auto* sound = new QSoundEffect(this);
@@ -34,14 +33,16 @@ QSoundEffect* SoundBank::effect(std::size_t index) {
   return m_slots[index] == Slot::Loaded ? m_effects[index] : nullptr;
 }
 
-void SoundBank::play(EngineServices::Sound sound, int volume) {
+void SoundBank::play(int sound, int volume, const QString& resourceFolder) {
   if (!m_deviceChecked) {
     m_deviceChecked = true;
     m_noDevice = QMediaDevices::audioOutputs().isEmpty();
   }
   if (m_noDevice)
     return;
-  if (QSoundEffect* effect = this->effect(static_cast<std::size_t>(sound))) {
+  if (sound < 0 || sound >= static_cast<int>(m_effects.size()))
+    return;
+  if (QSoundEffect* effect = this->effect(static_cast<std::size_t>(sound), resourceFolder)) {
     // The volume setting is perceptual; the effect takes a linear gain.
     const double level = std::clamp(volume, 0, 100) / 100.0;
     effect->setVolume(

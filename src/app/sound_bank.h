@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/services.h"
-
 #include <QObject>
 
 #include <array>
@@ -15,12 +13,13 @@ class SoundBank : public QObject {
 public:
   using QObject::QObject;
 
-  // Starts a sound at a volume of 0..100 and returns at once.
-  void play(EngineServices::Sound sound, int volume);
+  // Starts sound number `sound` (the order of ResourceNames::kSounds) at a
+  // volume of 0..100 and returns at once.
+  void play(int sound, int volume, const QString& resourceFolder);
 
 private:
   enum class Slot { Untried, Loaded, Failed };
-  QSoundEffect* effect(std::size_t index);
+  QSoundEffect* effect(std::size_t index, const QString& resourceFolder);
 
   bool m_deviceChecked = false;
   bool m_noDevice = false;

@@ -125,7 +125,5 @@ void CalcContainer::Display_MouseExit() { SetApplicationCursor(Qt::ArrowCursor);
 
 void CalcContainer::kbdNormal_Paint(QPainter& g) {
   // The keys lie above this canvas and are repainted with it by the toolkit.
-  const QPixmap& picture = KeyboardPicture(false);
-  g.drawPixmap(0, 0,
-               m_scaledKeyboard.get(picture, picture.rect(), m_kbdNormal->size(), m_kbdNormal->devicePixelRatioF()));
+  PaintKeyboard(g, *m_kbdNormal, m_kbdNormal->rect(), false);
 }

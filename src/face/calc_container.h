@@ -101,7 +101,8 @@ private:
   void Key_MouseDown(int index);
   void Key_MouseUp(int index);
 
-  const QPixmap& frameArt(); // the frame with its window stretched to the digit count
+  // The frame with its window stretched to the digit count, at the frame canvas's size.
+  const QPixmap& frameArt();
 
   static inline CalcContainer* CalcObj = nullptr;
 
@@ -116,9 +117,10 @@ private:
 
   QPixmap m_dspPic;
   bool m_opened = false;
-  // Paint caches: the composed frame and the scaled copies of the pictures.
+  // Paint caches: the frame as drawn, and the display line scaled to its canvas.
   QPixmap m_frameArt;
   qint64 m_frameSourceKey = 0;
   std::int64_t m_frameDigits = 0;
-  ScaledPixmap m_scaledFrame, m_scaledDisplay, m_scaledUndo, m_scaledKeyboard;
+  QSize m_frameSize;
+  ScaledPixmap m_scaledDisplay;
 };

@@ -17,7 +17,7 @@ using FaceLayout::kCellGap;
 using FaceLayout::kCellHeight;
 using FaceLayout::kCellWidth;
 
-using Getter = const QPixmap& (*)();
+using Getter = const Picture& (*)();
 
 // Characters with a glyph of their own; every other one shows the blank cell.
 constexpr std::array<std::pair<char, Getter>, 18> kGlyphs{{
@@ -49,12 +49,39 @@ Getter glyphOf(char c) {
   return nullptr;
 }
 
+// The frame picture's column for each column of the frame as drawn, whose
+// display window spans the digit count: five slices side by side, the strip
+// under the window and the filler after it stretched.
+Picture::Columns frameColumns(std::int64_t digits) {
+  using namespace FaceLayout;
+  const int w = DisplayPictureWidth(digits);
+  const int edgeLeft = w + kFrameStripLeft, fillerLeft = edgeLeft + kFrameEdgeWidth;
+  // Source left and width, destination left and width of each slice.
+  const std::array<std::array<int, 4>, 5> slices{{
+      {0, kFrameLeftEnd, 0, kFrameLeftEnd},
+      {kFrameStripLeft, kFrameStripWidth, kFrameStripLeft, w},
+      {kFrameEdgeLeft, kFrameEdgeWidth, edgeLeft, kFrameEdgeWidth},
+      {kFrameFillerLeft, kFrameFillerWidth, fillerLeft, kFrameRightLeft - fillerLeft},
+      {kFrameRightLeft, kFrameRightWidth, kFrameRightLeft, kFrameRightWidth},
+  }};
+  Picture::Columns columns(static_cast<std::size_t>(kFaceWidth));
+  for (const auto& [sourceLeft, sourceWidth, left, width] : slices)
+    // Each column takes the source column under its centre, as an unsmoothed stretch does.
+    for (int x = std::max(left, 0); x < std::min(left + width, kFaceWidth); ++x)
+      columns[std::size_t(x)] = sourceLeft + (2 * (x - left) + 1) * sourceWidth / (2 * width);
+  return columns;
+}
+
 } // namespace
 
 void CalcContainer::DspNumber(const std::string& text) {
-  QPixmap picture(FaceLayout::DisplayPictureWidth(Settings_Vars::nDigits), FaceLayout::kDisplayPictureHeight);
-  picture.fill(Qt::transparent);
-  QPainter g(&picture);
+  // The new picture reuses the last one's pixels when it has their size:
+  // fresh memory is costly at start-up, which renders three display lines.
+  const QSize size(FaceLayout::DisplayPictureWidth(Settings_Vars::nDigits), FaceLayout::kDisplayPictureHeight);
+  if (m_dspPic.size() != size)
+    m_dspPic = QPixmap(size);
+  m_dspPic.fill(Qt::transparent);
+  QPainter g(&m_dspPic);
   const QRect cellSource(0, 0, kCellWidth, kCellHeight);
   const QRect separatorSource(0, 0, FaceLayout::kSeparatorWidth, FaceLayout::kSeparatorHeight);
   int x = 0;
@@ -64,17 +91,16 @@ void CalcContainer::DspNumber(const std::string& text) {
       // A separator sits low in the gap before the current cell and takes no cell.
       const QRect target(x - kCellGap, FaceLayout::kSeparatorTop, FaceLayout::kSeparatorWidth,
                          FaceLayout::kSeparatorHeight);
-      g.drawPixmap(target, c == '.' ? Resources::dpoint() : Resources::dcoma(), separatorSource);
+      g.drawPixmap(target, (c == '.' ? Resources::dpoint() : Resources::dcoma()).pixmap(), separatorSource);
       continue;
     }
     const Getter glyph = glyphOf(c);
-    const QPixmap& art = glyph ? glyph() : c == '-' ? Resources::dminus() : Resources::cBlank();
-    g.drawPixmap(QRect(x, 0, kCellWidth, kCellHeight), art, cellSource);
+    const Picture& art = glyph ? glyph() : c == '-' ? Resources::dminus() : Resources::cBlank();
+    g.drawPixmap(QRect(x, 0, kCellWidth, kCellHeight), art.pixmap(), cellSource);
     // A sign in the first place has no gap after it.
     x += kCellWidth + (i == 0 && !glyph ? 0 : kCellGap);
   }
   g.end();
-  m_dspPic = picture;
   fitDisplayWidth();
   m_display->update();
 }
@@ -87,53 +113,31 @@ void CalcContainer::fitDisplayWidth() {
 }
 
 const QPixmap& CalcContainer::frameArt() {
-  const QPixmap& source = Resources::DspFrm();
-  if (source.isNull()) {
-    m_frameArt = QPixmap();
-    m_frameSourceKey = 0;
-    return m_frameArt;
-  }
-  if (source.cacheKey() == m_frameSourceKey && Settings_Vars::nDigits == m_frameDigits)
+  const Picture& source = Resources::DspFrm();
+  const QSize pixels = DevicePixels(*m_backFrame);
+  if (source.cacheKey() == m_frameSourceKey && Settings_Vars::nDigits == m_frameDigits && pixels == m_frameSize &&
+      !m_frameArt.isNull())
     return m_frameArt;
   m_frameSourceKey = source.cacheKey();
   m_frameDigits = Settings_Vars::nDigits;
-  const int w = FaceLayout::DisplayPictureWidth(m_frameDigits);
-  const int h = FaceLayout::kFrameHeight;
-  using namespace FaceLayout;
-  // Source left and width, destination left and width of the five slices.
-  const std::array<std::array<int, 4>, 5> slices{{
-      {0, kFrameLeftEnd, 0, kFrameLeftEnd},
-      {kFrameStripLeft, kFrameStripWidth, kFrameStripLeft, w},
-      {kFrameEdgeLeft, kFrameEdgeWidth, w + kFrameStripLeft, kFrameEdgeWidth},
-      {kFrameFillerLeft, kFrameFillerWidth, w + kFrameStripLeft + kFrameEdgeWidth,
-       kFrameRightLeft - (w + kFrameStripLeft + kFrameEdgeWidth)},
-      {kFrameRightLeft, kFrameRightWidth, kFrameRightLeft, kFrameRightWidth},
-  }};
-  m_frameArt = QPixmap(kFaceWidth, h);
-  m_frameArt.fill(Qt::transparent);
-  QPainter g(&m_frameArt);
-  for (const auto& [sourceLeft, sourceWidth, left, width] : slices)
-    if (width > 0)
-      g.drawPixmap(QRect(left, 0, width, h), source, QRect(sourceLeft, 0, sourceWidth, h));
+  m_frameSize = pixels;
+  m_frameArt = QPixmap::fromImage(source.decode(pixels, frameColumns(m_frameDigits)));
   return m_frameArt;
 }
 
 void CalcContainer::backFrame_Paint(QPainter& g) {
   g.fillRect(m_backFrame->rect(), LcdColour());
-  g.drawPixmap(0, 0,
-               m_scaledFrame.get(frameArt(), QRect(0, 0, FaceLayout::kFaceWidth, FaceLayout::kFrameHeight),
-                                 m_backFrame->size(), m_backFrame->devicePixelRatioF()));
+  g.drawPixmap(m_backFrame->rect(), frameArt());
 }
 
 void CalcContainer::Display_Paint(QPainter& g) {
   if (m_dspPic.isNull())
     return;
   g.fillRect(m_display->rect(), LcdColour());
-  g.drawPixmap(0, 0, m_scaledDisplay.get(m_dspPic, m_dspPic.rect(), m_display->size(), m_display->devicePixelRatioF()));
+  g.drawPixmap(m_display->rect(), m_scaledDisplay.get(m_dspPic, DevicePixels(*m_display)));
 }
 
 void CalcContainer::imgUndo_Paint(QPainter& g) {
   g.fillRect(m_imgUndo->rect(), LcdColour());
-  const QPixmap& undo = Resources::Undo();
-  g.drawPixmap(0, 0, m_scaledUndo.get(undo, undo.rect(), m_imgUndo->size(), m_imgUndo->devicePixelRatioF()));
+  g.drawPixmap(m_imgUndo->rect(), Resources::Undo().scaled(DevicePixels(*m_imgUndo)));
 }

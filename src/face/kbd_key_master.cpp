@@ -1,6 +1,7 @@
 #include "face/kbd_key_master.h"
 
 #include "face/app_cursor.h"
+#include "face/calc_container.h"
 #include "face/key_layout.h"
 #include "face/keyboard_picture.h"
 
@@ -24,9 +25,8 @@ KbdKeyMaster::KbdKeyMaster(QWidget* parent, int keyIndex)
 
 void KbdKeyMaster::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QRect source(static_cast<int>(oX), static_cast<int>(oY) - FaceLayout::kFrameHeight, static_cast<int>(oW),
-                     static_cast<int>(oH));
-  painter.drawPixmap(0, 0, m_face.get(KeyboardPicture(true), source, size(), devicePixelRatioF()));
+  const QWidget& keyboard = CalcContainer::getInstance()->kbdNormal();
+  PaintKeyboard(painter, keyboard, geometry().translated(-keyboard.pos()), true);
   if (!down)
     return;
   painter.setRenderHint(QPainter::Antialiasing);

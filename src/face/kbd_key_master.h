@@ -1,7 +1,5 @@
 #pragma once
 
-#include "face/scaled_pixmap.h"
-
 #include <QWidget>
 
 #include <cstdint>
@@ -29,7 +27,4 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
-
-private:
-  ScaledPixmap m_face;
 };

@@ -11,9 +11,9 @@ namespace {
 
 constexpr std::size_t kCount = std::size(ResourceNames::kPictures);
 
-// One slot per picture; a null pixmap until a load succeeds.
-std::array<QPixmap, kCount>& cache() {
-  static std::array<QPixmap, kCount> pictures;
+// One slot per picture; null until a read succeeds.
+std::array<Picture, kCount>& cache() {
+  static std::array<Picture, kCount> pictures;
   return pictures;
 }
 
@@ -32,21 +32,21 @@ QString ResourceFolder() {
 
 void SetResourceFolder(const QString& folder) {
   folderOverride() = folder;
-  cache().fill(QPixmap());
+  cache().fill(Picture());
 }
 
-const QPixmap& Picture(std::size_t index) {
-  QPixmap& slot = cache().at(index);
-  if (slot.isNull()) {
+const Picture& PictureAt(std::size_t index) {
+  Picture& slot = cache().at(index);
+  if (slot.isNull() || slot.failed()) {
     const auto name = ResourceNames::kPictures[index].name;
     const QString file = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + ".png";
-    slot.load(QDir(ResourceFolder()).filePath(file));
+    slot = Picture::Read(QDir(ResourceFolder()).filePath(file));
   }
   return slot;
 }
 
 #define LUMARINE_DEFINE_PICTURE(name, width, height)                                                                   \
-  const QPixmap& name() { return Picture(ResourceNames::PictureIndex(#name)); }
+  const Picture& name() { return PictureAt(ResourceNames::PictureIndex(#name)); }
 LUMARINE_PICTURES(LUMARINE_DEFINE_PICTURE)
 #undef LUMARINE_DEFINE_PICTURE
 

@@ -1,22 +1,22 @@
 #pragma once
 
+#include "face/picture.h"
 #include "face/resource_names.h"
 
-#include <QPixmap>
 #include <QString>
 
 // The pictures beside the program, one accessor per file: the first request
-// loads "<name>.png" from the resource folder and every later request returns
-// the same picture. A picture that failed to load is an empty QPixmap (which
-// draws nothing) and is tried again at the next request.
+// reads "<name>.png" from the resource folder and every later request returns
+// the same picture. A picture that failed to load is null (it draws nothing)
+// and is tried again at the next request.
 namespace Resources {
 
-#define LUMARINE_DECLARE_PICTURE(name, width, height) const QPixmap& name();
+#define LUMARINE_DECLARE_PICTURE(name, width, height) const Picture& name();
 LUMARINE_PICTURES(LUMARINE_DECLARE_PICTURE)
 #undef LUMARINE_DECLARE_PICTURE
 
 // The picture at a position of ResourceNames::kPictures.
-const QPixmap& Picture(std::size_t index);
+const Picture& PictureAt(std::size_t index);
 
 // The folder the pictures come from: "resources" beside the program unless
 // set. Setting it forgets every loaded picture (for tests and tools).

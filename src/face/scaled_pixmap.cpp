@@ -1,20 +1,17 @@
 #include "face/scaled_pixmap.h"
 
-const QPixmap& ScaledPixmap::get(const QPixmap& source, const QRect& sourceRect, const QSize& size,
-                                 qreal devicePixelRatio) {
-  if (source.isNull() || size.isEmpty()) {
+#include "face/smooth_scaler.h"
+
+const QPixmap& ScaledPixmap::get(const QPixmap& source, QSize pixels) {
+  if (source.isNull() || pixels.isEmpty()) {
     m_scaled = QPixmap();
     m_sourceKey = 0;
     return m_scaled;
   }
-  if (source.cacheKey() == m_sourceKey && sourceRect == m_sourceRect && size == m_size && devicePixelRatio == m_ratio)
+  if (source.cacheKey() == m_sourceKey && pixels == m_size)
     return m_scaled;
   m_sourceKey = source.cacheKey();
-  m_sourceRect = sourceRect;
-  m_size = size;
-  m_ratio = devicePixelRatio;
-  const QPixmap cut = sourceRect == source.rect() ? source : source.copy(sourceRect);
-  m_scaled = cut.scaled(size * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  m_scaled.setDevicePixelRatio(devicePixelRatio);
+  m_size = pixels;
+  m_scaled = QPixmap::fromImage(SmoothScaler::Scaled(source.toImage(), pixels));
   return m_scaled;
 }

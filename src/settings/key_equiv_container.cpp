@@ -116,9 +116,7 @@ void KeyEquivContainer::BuildCurrentEquiv() {
 
 void KeyEquivContainer::keyboard_Paint(QPainter& g) {
   // Always the plain CLx keyboard, whatever the face shows at the moment.
-  const QPixmap& picture = Resources::KxCxN();
-  g.drawPixmap(0, 0,
-               m_scaledKeyboard.get(picture, picture.rect(), m_keyboard->size(), m_keyboard->devicePixelRatioF()));
+  g.drawPixmap(m_keyboard->rect(), Resources::KxCxN().scaled(DevicePixels(*m_keyboard)));
 }
 
 void KeyEquivContainer::efT_KeyDown(KeyEquivField& field, const QString& key) {

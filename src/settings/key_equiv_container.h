@@ -1,7 +1,6 @@
 #pragma once
 
 #include "face/key_layout.h"
-#include "face/scaled_pixmap.h"
 #include "settings/key_equiv_assignments.h"
 
 #include <QWidget>
@@ -70,5 +69,4 @@ private:
 
   KeyEquivAssignments m_assignments;
   int m_keyIdx = -1;
-  ScaledPixmap m_scaledKeyboard;
 };

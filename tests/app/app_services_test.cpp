@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 
 #include "app/guarded.h"
+#include "app/media_loader.h"
 #include "app_test_support.h"
 #include "face/calc_container.h"
 #include "face/resources.h"
@@ -17,7 +18,9 @@ protected:
   void SetUp() override {
     ResetEngine();
     Resources::SetResourceFolder(QStringLiteral(LUMARINE_RESOURCE_DIR));
+    MediaLoader::SetFolder(QStringLiteral(LUMARINE_MEDIA_DIR));
   }
+  void TearDown() override { MediaLoader::SetFolder({}); }
   CalcContainer& face = *CalcContainer::getInstance();
   AppServices services{face};
   RecordedMessages messages;
@@ -54,18 +57,37 @@ TEST_F(AppServicesTest, RunAndPauseTimersAndTheBlinkDriveTheFace) {
   EXPECT_FALSE(face.Display().isHidden());
 }
 
-// Every sound, from the built files and from a folder without them: no
-// audio device or a missing file is silence, never a failure.
-TEST_F(AppServicesTest, SoundsPlayOrStaySilentWithoutHarm) {
+// Every sound and a few texts, from the built files and from a folder without
+// them, with the sound and speech module and without it: no audio device, no
+// speech engine, a missing file or a missing module is silence, never a failure.
+TEST_F(AppServicesTest, SoundsAndSpeechPlayOrStaySilentWithoutHarm) {
   QTemporaryDir empty;
-  for (const QString& folder : {QStringLiteral(LUMARINE_RESOURCE_DIR), empty.path()}) {
-    Resources::SetResourceFolder(folder);
-    AppServices fresh(face);
-    for (int sound = 0; sound < 8; ++sound)
-      fresh.playSound(static_cast<EngineServices::Sound>(sound), 50);
-    fresh.playSound(EngineServices::Sound::Error, 100); // a second play reuses the loaded sound
+  for (const QString& moduleFolder : {QStringLiteral(LUMARINE_MEDIA_DIR), empty.path()}) {
+    MediaLoader::SetFolder(moduleFolder);
+    for (const QString& folder : {QStringLiteral(LUMARINE_RESOURCE_DIR), empty.path()}) {
+      Resources::SetResourceFolder(folder);
+      AppServices fresh(face);
+      for (int sound = 0; sound < 8; ++sound)
+        fresh.playSound(static_cast<EngineServices::Sound>(sound), 50);
+      fresh.playSound(EngineServices::Sound::Error, 100); // a second play reuses the loaded sound
+      for (const char* text : {"Error", "one", "", "two"})
+        fresh.speak(text);
+    }
   }
   EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_F(AppServicesTest, SoundsAndSpeechStartAtTheirFirstUse) {
+  const QString module = QDir(QStringLiteral(LUMARINE_MEDIA_DIR)).filePath(QStringLiteral("lumarine_media.so"));
+  ASSERT_TRUE(QFileInfo::exists(module)) << "the build puts the module beside the program";
+  EXPECT_NE(MediaLoader::Create(), nullptr) << "the module loads";
+  AppServices sounding(face);
+  EXPECT_FALSE(sounding.mediaStarted());
+  sounding.playSound(EngineServices::Sound::Click, 50);
+  EXPECT_TRUE(sounding.mediaStarted());
+  AppServices speaking(face);
+  speaking.speak("1");
+  EXPECT_TRUE(speaking.mediaStarted());
 }
 
 TEST(GuardedHandler, AnEscapingExceptionEndsInOneBoxAndTheProgramGoesOn) {

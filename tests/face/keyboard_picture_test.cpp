@@ -13,7 +13,7 @@
 
 namespace {
 
-using Getter = const QPixmap& (*)();
+using Getter = const Picture& (*)();
 
 struct PictureCase {
   const char* prefix;
@@ -54,8 +54,8 @@ TEST(KeyboardPicture, FollowsThePrefixTheHighlightAndTheClxSetting) {
     EXPECT_EQ(KeyboardPicture(true).cacheKey(), c.key().cacheKey()) << describe(c);
   }
   // The six pictures are distinct, so the choice is visible.
-  EXPECT_NE(Resources::KxCxN().toImage(), Resources::KxDxN().toImage());
-  EXPECT_NE(Resources::KxCxF().toImage(), Resources::KxCxG().toImage());
+  EXPECT_NE(Resources::KxCxN().pixmap().toImage(), Resources::KxDxN().pixmap().toImage());
+  EXPECT_NE(Resources::KxCxF().pixmap().toImage(), Resources::KxCxG().pixmap().toImage());
 }
 
 TEST(KeyboardPicture, CanvasAndKeysDrawTheChosenPicture) {
@@ -66,10 +66,10 @@ TEST(KeyboardPicture, CanvasAndKeysDrawTheChosenPicture) {
   for (const auto& c : kCases) {
     set(c);
     const QImage canvas = face.kbdNormal().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(canvas, c.canvas().toImage().convertToFormat(QImage::Format_RGB32)) << describe(c);
+    EXPECT_EQ(canvas, c.canvas().pixmap().toImage().convertToFormat(QImage::Format_RGB32)) << describe(c);
     for (const auto& [index, source] : keys) {
       const QImage key = face.Key(index)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-      EXPECT_EQ(key, c.key().copy(source).toImage().convertToFormat(QImage::Format_RGB32))
+      EXPECT_EQ(key, c.key().pixmap().copy(source).toImage().convertToFormat(QImage::Format_RGB32))
           << "key " << index << ", " << describe(c);
     }
   }
@@ -81,6 +81,7 @@ TEST(KeyboardPicture, AQuarterScaleKeyShowsItsWholeCutOut) {
   ASSERT_EQ(zero.size(), QSize(46, 35));
   const QImage shown = zero.grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage expected = Resources::KxCxN()
+                              .pixmap()
                               .copy(1460, 760, 185, 140)
                               .scaled(46, 35, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .toImage()
@@ -91,6 +92,21 @@ TEST(KeyboardPicture, AQuarterScaleKeyShowsItsWholeCutOut) {
     for (int x = 0; x < 46; ++x)
       difference += std::abs(qGray(shown.pixel(x, y)) - qGray(expected.pixel(x, y)));
   EXPECT_LT(difference / (46 * 35), 3);
+}
+
+// A key is cut from the keyboard picture scaled once to the canvas, so at
+// any scale it shows exactly the keyboard beneath it: no seam at its edges.
+TEST(KeyboardPicture, AKeyShowsExactlyTheKeyboardBeneathIt) {
+  for (const double scale : {0.25, 0.35, 0.618, 0.95}) {
+    CalcContainer& face = PrepareFace(scale);
+    const QImage canvas = face.kbdNormal().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const int index : {0, 11, 30, 38}) {
+      KbdKeyMaster& key = *face.Key(index);
+      const QRect beneath = key.geometry().translated(-face.kbdNormal().pos());
+      EXPECT_EQ(key.grab().toImage().convertToFormat(QImage::Format_RGB32), canvas.copy(beneath))
+          << "key " << index << " at " << scale;
+    }
+  }
 }
 
 TEST(KeyboardPicture, AHeldKeyIsDarkenedWithRoundedCorners) {
@@ -118,8 +134,8 @@ TEST(KeyboardPicture, RepaintingTheCanvasAloneBringsEveryKeyUpToDate) {
     QCoreApplication::processEvents();
     return face.screen()->grabWindow(face.winId()).toImage().convertToFormat(QImage::Format_RGB32).copy(enter);
   };
-  const auto keyIn = [&](const QPixmap& picture) {
-    return picture.copy(enter.translated(0, -440)).toImage().convertToFormat(QImage::Format_RGB32);
+  const auto keyIn = [&](const Picture& picture) {
+    return picture.pixmap().copy(enter.translated(0, -440)).toImage().convertToFormat(QImage::Format_RGB32);
   };
   face.show();
   ASSERT_EQ(shownKey(), keyIn(Resources::KxCxN()));

@@ -31,12 +31,15 @@ protected:
 
 TEST_F(ResourceFolderTest, ALoadedPictureIsKeptAndNotReadAgain) {
   put("Undo.png");
-  const QPixmap& first = Resources::Undo();
+  const Picture& first = Resources::Undo();
   ASSERT_FALSE(first.isNull());
   const qint64 key = first.cacheKey();
   ASSERT_TRUE(QFile::remove(m_dir.filePath("Undo.png")));
   EXPECT_EQ(Resources::Undo().cacheKey(), key);
   EXPECT_EQ(&Resources::Undo(), &first);
+  // Every size is decoded from what was read.
+  EXPECT_EQ(Resources::Undo().scaled(QSize(45, 25)).size(), QSize(45, 25));
+  EXPECT_EQ(Resources::Undo().pixmap().size(), QSize(180, 100));
 }
 
 TEST_F(ResourceFolderTest, AMissingPictureIsTriedAgainAtTheNextRequest) {
@@ -54,12 +57,26 @@ TEST_F(ResourceFolderTest, AnUnreadablePictureIsAbsentNotFatal) {
   EXPECT_TRUE(Resources::d05().isNull());
 }
 
+TEST_F(ResourceFolderTest, APictureWhoseDataFailsIsReadAgainAtTheNextRequest) {
+  QFile source(QDir(BuiltResourceFolder()).filePath("Undo.png"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QByteArray whole = source.readAll();
+  QFile cut(m_dir.filePath("Undo.png"));
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.write(whole.left(whole.size() / 2)); // the header is whole, the data ends early
+  cut.close();
+  EXPECT_TRUE(Resources::Undo().pixmap().isNull());
+  put("Undo.png");
+  EXPECT_EQ(Resources::Undo().pixmap().size(), QSize(180, 100));
+}
+
 TEST(BuiltResources, EveryPictureHasItsSizeAndEverySoundIsAWave) {
   Resources::SetResourceFolder(BuiltResourceFolder());
   for (std::size_t i = 0; i < std::size(ResourceNames::kPictures); ++i) {
     const auto& file = ResourceNames::kPictures[i];
-    const QPixmap& picture = Resources::Picture(i);
-    ASSERT_FALSE(picture.isNull()) << file.name;
+    const Picture& picture = Resources::PictureAt(i);
+    ASSERT_FALSE(picture.pixmap().isNull()) << file.name;
+    EXPECT_EQ(picture.pixmap().size(), picture.size()) << file.name;
     if (file.width > 0) {
       EXPECT_EQ(picture.size(), QSize(file.width, file.height)) << file.name;
     }
@@ -75,7 +92,7 @@ TEST(BuiltResources, EveryPictureHasItsSizeAndEverySoundIsAWave) {
 
 TEST(BuiltResources, TheFrameWindowLetsTheLcdShowThrough) {
   Resources::SetResourceFolder(BuiltResourceFolder());
-  const QImage frame = Resources::DspFrm().toImage();
+  const QImage frame = Resources::DspFrm().pixmap().toImage();
   EXPECT_EQ(frame.pixelColor(140, 200).alpha(), 0);    // in the window, on the stretched strip
   EXPECT_EQ(frame.pixelColor(1250, 320).alpha(), 0);   // in the window, on its right edge slice
   EXPECT_EQ(frame.pixelColor(1410, 200).alpha(), 255); // the filler is opaque body

@@ -326,7 +326,7 @@ TEST_F(KeyEquivEditor, TheKeyboardPictureFillsTheCanvas) {
   host.show();
   const QImage picture = host.grab().toImage();
   const QImage expected =
-      Resources::KxCxN().scaled(600, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
+      Resources::KxCxN().pixmap().scaled(600, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
   ASSERT_FALSE(expected.isNull());
   for (const QPoint at : {QPoint(5, 5), QPoint(300, 20), QPoint(595, 235), QPoint(150, 120)})
     EXPECT_EQ(picture.pixelColor(at), expected.pixelColor(at)) << at.x() << "," << at.y();

@@ -1,0 +1,89 @@
+#include "png_file.h"
+
+#include <QImage>
+#include <QtEndian>
+
+#include <array>
+
+namespace PngFile {
+namespace {
+
+std::uint32_t crc32(const QByteArray& bytes) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k)
+        c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  std::uint32_t c = 0xffffffffu;
+  for (const char byte : bytes)
+    c = table[(c ^ static_cast<std::uint8_t>(byte)) & 0xff] ^ (c >> 8);
+  return c ^ 0xffffffffu;
+}
+
+void appendBigEndian(QByteArray& out, std::uint32_t value) {
+  char bytes[4];
+  qToBigEndian(value, bytes);
+  out.append(bytes, 4);
+}
+
+void appendChunk(QByteArray& out, const char* type, const QByteArray& data) {
+  appendBigEndian(out, static_cast<std::uint32_t>(data.size()));
+  const QByteArray typed = QByteArray(type, 4) + data;
+  out.append(typed);
+  appendBigEndian(out, crc32(typed));
+}
+
+bool opaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(row[x]) != 255)
+        return false;
+  }
+  return true;
+}
+
+// Each row: filter type 0 (none), then the samples.
+QByteArray rows(const QImage& image, bool withAlpha) {
+  QByteArray raw;
+  raw.reserve(image.height() * (1 + image.width() * (withAlpha ? 4 : 3)));
+  for (int y = 0; y < image.height(); ++y) {
+    raw.append('\0');
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      raw.append(static_cast<char>(qRed(row[x])));
+      raw.append(static_cast<char>(qGreen(row[x])));
+      raw.append(static_cast<char>(qBlue(row[x])));
+      if (withAlpha)
+        raw.append(static_cast<char>(qAlpha(row[x])));
+    }
+  }
+  return raw;
+}
+
+} // namespace
+
+QByteArray Encode(const QImage& source) {
+  const QImage image = source.convertToFormat(QImage::Format_ARGB32); // straight alpha, as PNG keeps it
+  const bool withAlpha = !opaque(image);
+  QByteArray header;
+  appendBigEndian(header, static_cast<std::uint32_t>(image.width()));
+  appendBigEndian(header, static_cast<std::uint32_t>(image.height()));
+  // Bit depth 8; colour type RGBA (6) or RGB (2); deflate; adaptive filtering; no interlace.
+  for (const int byte : {8, withAlpha ? 6 : 2, 0, 0, 0})
+    header.append(static_cast<char>(byte));
+  // qCompress puts the data's length before the zlib stream.
+  const QByteArray zlibStream = qCompress(rows(image, withAlpha), 9).mid(4);
+  QByteArray file("\x89PNG\r\n\x1a\n", 8);
+  appendChunk(file, "IHDR", header);
+  appendChunk(file, "IDAT", zlibStream);
+  appendChunk(file, "IEND", {});
+  return file;
+}
+
+} // namespace PngFile
