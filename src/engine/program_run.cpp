@@ -119,7 +119,8 @@ void Key4333() {
     bPrgRun = false;
   if (target >= 0 && target <= Global_Variables::maxlistsize)
     prgLine = target;
-  Print("[ GTO ] " + LineNumberText(prgLine), "");
+  if (Global_Variables::bPrint) // a jump in a loop builds no line for a tape that is off
+    Print("[ GTO ] " + LineNumberText(prgLine), "");
 }
 
 // g GTO .
