@@ -43,23 +43,26 @@ void BM_AlgebraicChain(benchmark::State& state) {
 }
 BENCHMARK(BM_AlgebraicChain);
 
-// One math key on a fixed X in RPN mode, the stack refilled each time.
-void BM_MathKey(benchmark::State& state, void (*key)(), double x) {
+// One math key in RPN mode, the stack refilled each time with one of two X in
+// turn: every result is a new number for the display, as at a key press.
+void BM_MathKey(benchmark::State& state, void (*key)(), double x, double otherX) {
   freshEngine(false);
+  bool other = false;
   for (auto _ : state) {
-    Calculator::Stk = {0, x, 3, 2, 1};
+    Calculator::Stk = {0, other ? otherX : x, 3, 2, 1};
+    other = !other;
     key();
     benchmark::DoNotOptimize(Calculator::Stk[1]);
   }
 }
-BENCHMARK_CAPTURE(BM_MathKey, divide, &Calculator::Key10, 7.0);
-BENCHMARK_CAPTURE(BM_MathKey, power, &Calculator::Key21, 2.5);
-BENCHMARK_CAPTURE(BM_MathKey, percent_change, &Calculator::Key24, 4.0);
-BENCHMARK_CAPTURE(BM_MathKey, round, &Calculator::Key4214, 2.3456);
-BENCHMARK_CAPTURE(BM_MathKey, factorial, &Calculator::Key433, 69.0);
-BENCHMARK_CAPTURE(BM_MathKey, square_root, &Calculator::Key4321, 2.0);
-BENCHMARK_CAPTURE(BM_MathKey, ln, &Calculator::Key4323, 10.0);
-BENCHMARK_CAPTURE(BM_MathKey, frac, &Calculator::Key4324, 123456789012.5);
-BENCHMARK_CAPTURE(BM_MathKey, intg, &Calculator::Key4325, -2.9999999999999996);
+BENCHMARK_CAPTURE(BM_MathKey, divide, &Calculator::Key10, 7.0, 9.0);
+BENCHMARK_CAPTURE(BM_MathKey, power, &Calculator::Key21, 2.5, 3.5);
+BENCHMARK_CAPTURE(BM_MathKey, percent_change, &Calculator::Key24, 4.0, 5.0);
+BENCHMARK_CAPTURE(BM_MathKey, round, &Calculator::Key4214, 2.3456, 3.4567);
+BENCHMARK_CAPTURE(BM_MathKey, factorial, &Calculator::Key433, 69.0, 68.0);
+BENCHMARK_CAPTURE(BM_MathKey, square_root, &Calculator::Key4321, 2.0, 3.0);
+BENCHMARK_CAPTURE(BM_MathKey, ln, &Calculator::Key4323, 10.0, 20.0);
+BENCHMARK_CAPTURE(BM_MathKey, frac, &Calculator::Key4324, 123456789012.5, 123456789012.25);
+BENCHMARK_CAPTURE(BM_MathKey, intg, &Calculator::Key4325, -2.9999999999999996, -3.5);
 
 } // namespace

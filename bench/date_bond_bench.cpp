@@ -30,14 +30,17 @@ void BM_BondYieldLong(benchmark::State& state) {
 }
 BENCHMARK(BM_BondYieldLong);
 
-// The ∆DYS key over a century, through the whole key procedure.
+// The ∆DYS key over a century, through the whole key procedure; the second
+// date alternates so that every result is a new number for the display.
 void BM_DeltaDays(benchmark::State& state) {
   Settings_Vars::InitSettings();
   Calculator::FinData = std::make_unique<TvmBrain>();
   Calculator::InitMemory();
+  bool other = false;
   for (auto _ : state) {
     Calculator::Stk[2] = 1.011950;
-    Calculator::Stk[1] = 12.312049;
+    Calculator::Stk[1] = other ? 12.302049 : 12.312049;
+    other = !other;
     Calculator::Key4326();
     benchmark::DoNotOptimize(Calculator::Stk[1]);
   }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Locale-free decimal writing of doubles, rounded half away from zero at the
 // last digit written (the way a calculator rounds). The pattern formatter and
@@ -25,7 +26,7 @@ struct Scientific {
 Scientific Sci(double a, int significant);
 
 // Integer digits grouped in threes with `separator`: "1234567" -> "1,234,567".
-std::string Grouped(const std::string& integerDigits, const std::string& separator);
+std::string Grouped(std::string_view integerDigits, std::string_view separator);
 
 // Exponent with its sign always and at least `width` digits: 5 -> "+05".
 std::string Exponent(int exponent, int width = 2);

@@ -9,14 +9,15 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace Calculator {
 namespace {
 
-std::size_t lengthWithout(const std::string& text, const std::string& removed) {
+std::size_t lengthWithout(std::string_view text, std::string_view removed) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < text.size();) {
-    if (!removed.empty() && text.compare(i, removed.size(), removed) == 0) {
+    if (!removed.empty() && text.substr(i, removed.size()) == removed) {
       i += removed.size();
       continue;
     }
@@ -27,7 +28,7 @@ std::size_t lengthWithout(const std::string& text, const std::string& removed) {
 }
 
 // The integer digits as keyed, without the sign and leading zeros; "0" when none is left.
-std::string integerDigits(const std::string& integer) {
+std::string integerDigits(std::string_view integer) {
   std::string digits;
   for (char c : integer)
     if (c >= '0' && c <= '9')
@@ -36,7 +37,7 @@ std::string integerDigits(const std::string& integer) {
   return digits.empty() ? "0" : digits;
 }
 
-std::string blanks(std::ptrdiff_t count) { return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : ""; }
+std::size_t blankCount(std::ptrdiff_t count) { return count > 0 ? static_cast<std::size_t>(count) : 0; }
 
 void setFix(int decimals) {
   Settings_Vars::nDecs = decimals;
@@ -54,16 +55,17 @@ std::span<const KeyRoute> FormatRoutes() { return kRoutes; }
 
 void DisplayX() {
   const std::string& decSep = Settings_Vars::decSep;
-  const std::string s = Global_Methods::Display(Stk[1]);
+  const std::string number = Global_Methods::Display(Stk[1]);
+  const std::string_view s = number;
   const auto ePos = s.find('E');
-  const std::string m = s.substr(0, ePos);
-  const std::string e = ePos == std::string::npos ? "" : s.substr(ePos + 1);
+  const std::string_view m = s.substr(0, ePos);
+  const std::string_view e = ePos == std::string_view::npos ? "" : s.substr(ePos + 1);
   const auto sepPos = m.find(decSep);
-  const std::string i = m.substr(0, sepPos);
-  const std::string f = sepPos == std::string::npos ? "" : m.substr(sepPos + decSep.size());
+  const std::string_view i = m.substr(0, sepPos);
+  const std::string_view f = sepPos == std::string_view::npos ? "" : m.substr(sepPos + decSep.size());
   const auto length = static_cast<std::ptrdiff_t>(lengthWithout(i, Settings_Vars::thSep) + f.size() + 1);
   const auto target = static_cast<std::ptrdiff_t>(e.empty() ? Settings_Vars::nDigits + 1 : Settings_Vars::nDigits - 2);
-  dspLine = i + decSep + f + blanks(target - length) + e;
+  dspLine.assign(i).append(decSep).append(f).append(blankCount(target - length), ' ').append(e);
 }
 
 void DisplayEdit() {
@@ -71,20 +73,22 @@ void DisplayEdit() {
   if (editLine.empty())
     return;
   const bool negative = editLine.front() == '-';
-  std::string body = negative ? editLine.substr(1) : editLine;
-  std::string exponentSign, exponentDigits;
-  if (const auto e = body.find('E'); e != std::string::npos) {
-    std::string exponent = body.substr(e + 1);
-    body.erase(e);
+  std::string_view body = editLine;
+  if (negative)
+    body.remove_prefix(1);
+  std::string_view exponentSign, exponentDigits;
+  if (const auto e = body.find('E'); e != std::string_view::npos) {
+    std::string_view exponent = body.substr(e + 1);
+    body = body.substr(0, e);
     exponentSign = "+";
     if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-')) {
       exponentSign = exponent.substr(0, 1);
-      exponent.erase(0, 1);
+      exponent.remove_prefix(1);
     }
     exponentDigits = exponent;
   }
-  std::string integer = body, decimals;
-  if (const auto point = body.find('.'); point != std::string::npos) {
+  std::string_view integer = body, decimals;
+  if (const auto point = body.find('.'); point != std::string_view::npos) {
     integer = body.substr(0, point);
     decimals = body.substr(point + 1);
   }
@@ -94,11 +98,16 @@ void DisplayEdit() {
   // The exponent always shows: decimals beyond the cells the integer digits
   // leave drop out of the view, never out of the value.
   if (const auto room = width - static_cast<std::ptrdiff_t>(digits.size()); !exponentSign.empty())
-    decimals.resize(static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(room, 0, std::ssize(decimals))));
+    decimals = decimals.substr(0, static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(room, 0, std::ssize(decimals))));
   // A backspace can leave no integer digit ("+.9"): the "0" shown in its place takes a cell.
   const auto count = static_cast<std::ptrdiff_t>(std::max<std::size_t>(integer.size(), 1) + decimals.size());
-  dspLine = (negative ? "-" : " ") + DecimalText::Grouped(digits, Settings_Vars::thSep) + Settings_Vars::decSep +
-            decimals + blanks(width - count) + exponentSign + exponentDigits;
+  dspLine.assign(negative ? "-" : " ")
+      .append(DecimalText::Grouped(digits, Settings_Vars::thSep))
+      .append(Settings_Vars::decSep)
+      .append(decimals)
+      .append(blankCount(width - count), ' ')
+      .append(exponentSign)
+      .append(exponentDigits);
 }
 
 std::string PrefixForm() { return DecimalText::Sci(Stk[1], static_cast<int>(Settings_Vars::nDigits)).digits; }

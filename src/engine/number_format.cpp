@@ -4,7 +4,9 @@
 #include "engine/settings_vars.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Global_Methods {
 namespace {
@@ -18,9 +20,27 @@ double largestShown(int digits) {
   return value;
 }
 
-// Fixed-point text of n >= 0 with `decimals` decimals, grouped, separators applied.
-std::string fixedBody(double n, bool negative, int decimals, bool dropTrailingZeros, const NumberFormat& format) {
+// Integer digits of a fixed text (0 below 1).
+int integerDigitCount(const std::string& text) {
+  const std::string integer = text.substr(0, text.find('.'));
+  return integer == "0" ? 0 : static_cast<int>(integer.size());
+}
+
+// n >= 0 written fixed with the decimals that leave room for the integer
+// digits written with nine decimals; rounding at fewer decimals can still
+// carry into one more integer digit (99999999.999 shows 100,000,000.0), which
+// takes one decimal more.
+std::string fittedFixed(double n, const NumberFormat& format) {
+  const int q = integerDigitCount(DecimalText::Fixed(n, 9));
+  const int decimals = q + format.decs > format.digits ? std::max(format.digits - q, 0) : format.decs;
   std::string text = DecimalText::Fixed(n, decimals);
+  if (const int carried = integerDigitCount(text); carried + decimals > format.digits)
+    text = DecimalText::Fixed(n, std::max(format.digits - carried, 0));
+  return text;
+}
+
+// A fixed text grouped, with the separators applied.
+std::string fixedBody(const std::string& text, bool negative, bool dropTrailingZeros, const NumberFormat& format) {
   const auto point = text.find('.');
   std::string integer = point == std::string::npos ? text : text.substr(0, point);
   std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
@@ -29,54 +49,29 @@ std::string fixedBody(double n, bool negative, int decimals, bool dropTrailingZe
   return (negative ? "-" : "") + DecimalText::Grouped(integer, format.thSep) + format.decSep + fraction;
 }
 
-// Integer digits of n written with `decimals` decimals (0 below 1).
-int integerDigitCount(double n, int decimals) {
-  const std::string text = DecimalText::Fixed(n, decimals);
-  const std::string integer = text.substr(0, text.find('.'));
-  return integer == "0" ? 0 : static_cast<int>(integer.size());
-}
-
-// The decimals that leave room for the integer digits written with nine
-// decimals; rounding at fewer decimals can still carry into one more integer
-// digit (99999999.999 shows 100,000,000.0), which takes one decimal more.
-int fixedDecimals(double n, const NumberFormat& format) {
-  const int q = integerDigitCount(n, 9);
-  const int decimals = q + format.decs > format.digits ? std::max(format.digits - q, 0) : format.decs;
-  const int carried = integerDigitCount(n, decimals);
-  return carried + decimals > format.digits ? std::max(format.digits - carried, 0) : decimals;
-}
-
 // Mantissa text from significant digits: "1234560" with 1 integer digit -> "1.234560".
 std::string mantissa(const std::string& digits, std::size_t integerDigits, const NumberFormat& format) {
   return digits.substr(0, integerDigits) + format.decSep + digits.substr(integerDigits);
 }
 
-} // namespace
+// A key shows the same X several times over (its tape line, then the display
+// line), and a running program does so for every line: the last text is kept
+// with the value and the options it was made from.
+struct LastDisplay {
+  bool made = false;
+  std::uint64_t bits = 0; // the value's bits: -0 and 0 differ
+  NumberFormat format;
+  std::string text;
+};
+LastDisplay lastDisplay;
 
-NumberFormat NumberFormat::Current() {
-  return {Settings_Vars::fixMode, static_cast<int>(Settings_Vars::nDecs), static_cast<int>(Settings_Vars::nDigits),
-          Settings_Vars::decSep, Settings_Vars::thSep};
-}
-
-std::string FormatFIX(double x, const NumberFormat& format) {
-  // The tiny bias carries a decimal tie that binary storage keeps just below it.
-  const double n = std::fabs(x) + 1e-10;
-  return fixedBody(n, x < 0, fixedDecimals(n, format), false, format);
-}
-
-std::string FormatALL(double x, const NumberFormat& format) {
-  const double n = std::fabs(x) + 1e-10;
-  return fixedBody(n, x < 0, fixedDecimals(n, format), true, format);
-}
-
-std::string FormatSCI(double x, const NumberFormat& format) {
-  const auto sci = DecimalText::Sci(x, format.digits - 3);
+// SCI and ENG texts of x from its digits rounded to the display's SCI digits.
+std::string sciBody(double x, const DecimalText::Scientific& sci, const NumberFormat& format) {
   const int exponent = x == 0 ? 0 : sci.exponent;
   return (x < 0 ? "-" : "") + mantissa(sci.digits, 1, format) + "E" + DecimalText::Exponent(exponent);
 }
 
-std::string FormatENG(double x, const NumberFormat& format) {
-  const auto sci = DecimalText::Sci(x, format.digits - 3);
+std::string engBody(double x, const DecimalText::Scientific& sci, const NumberFormat& format) {
   const int exponent = x == 0 ? 0 : sci.exponent;
   const int k = ((exponent % 3) + 3) % 3; // the exponent goes down to a multiple of 3
   // The mantissa is rounded a second time, to one digit fewer than SCI shows;
@@ -88,6 +83,37 @@ std::string FormatENG(double x, const NumberFormat& format) {
     ++integerDigits;
   }
   return (x < 0 ? "-" : "") + mantissa(digits, integerDigits, format) + "E" + DecimalText::Exponent(exponent - k);
+}
+
+} // namespace
+
+bool NumberFormat::isCurrent() const {
+  return digits == Settings_Vars::nDigits && decs == Settings_Vars::nDecs && mode == Settings_Vars::fixMode &&
+         decSep == Settings_Vars::decSep && thSep == Settings_Vars::thSep;
+}
+
+NumberFormat NumberFormat::Current() {
+  return {Settings_Vars::fixMode, static_cast<int>(Settings_Vars::nDecs), static_cast<int>(Settings_Vars::nDigits),
+          Settings_Vars::decSep, Settings_Vars::thSep};
+}
+
+std::string FormatFIX(double x, const NumberFormat& format) {
+  // The tiny bias carries a decimal tie that binary storage keeps just below it.
+  const double n = std::fabs(x) + 1e-10;
+  return fixedBody(fittedFixed(n, format), x < 0, false, format);
+}
+
+std::string FormatALL(double x, const NumberFormat& format) {
+  const double n = std::fabs(x) + 1e-10;
+  return fixedBody(fittedFixed(n, format), x < 0, true, format);
+}
+
+std::string FormatSCI(double x, const NumberFormat& format) {
+  return sciBody(x, DecimalText::Sci(x, format.digits - 3), format);
+}
+
+std::string FormatENG(double x, const NumberFormat& format) {
+  return engBody(x, DecimalText::Sci(x, format.digits - 3), format);
 }
 
 std::string FormatNumber(double x, const NumberFormat& format) {
@@ -110,23 +136,24 @@ std::string FormatNumber(double x, const NumberFormat& format) {
       outside = e < -format.decs || e >= format.digits;
     if (outside && fixedForm && x != 0)
       mode = "SCI";
-    // A mantissa that rounds up to 10 at the shown digit count must not turn
-    // into a three-digit exponent that the display cuts off.
-    if ((mode == "SCI" || mode == "ENG") && y != 0 &&
-        DecimalText::Sci(y, format.digits - 3).exponent > kSciExponentLimit)
-      y = largestShown(format.digits);
   }
   if (std::signbit(x) && !std::isnan(x))
     y = -y;
   std::string body;
-  if (mode == "SCI")
-    body = FormatSCI(y, format);
-  else if (mode == "ENG")
-    body = FormatENG(y, format);
-  else if (mode == "ALL")
+  if (mode == "SCI" || mode == "ENG") {
+    auto sci = DecimalText::Sci(y, format.digits - 3);
+    // A mantissa that rounds up to 10 at the shown digit count must not turn
+    // into a three-digit exponent that the display cuts off.
+    if (y != 0 && sci.exponent > kSciExponentLimit) {
+      y = std::copysign(largestShown(format.digits), y);
+      sci = DecimalText::Sci(y, format.digits - 3);
+    }
+    body = mode == "SCI" ? sciBody(y, sci, format) : engBody(y, sci, format);
+  } else if (mode == "ALL") {
     body = FormatALL(y, format);
-  else
+  } else {
     body = FormatFIX(y, format);
+  }
   return body.front() == '-' ? body : " " + body;
 }
 
@@ -134,7 +161,13 @@ std::string Display(double x) {
   if (Settings_Vars::fixMode != "FIX" && Settings_Vars::fixMode != "SCI" && Settings_Vars::fixMode != "ENG" &&
       Settings_Vars::fixMode != "ALL")
     Settings_Vars::fixMode = "FIX";
-  return FormatNumber(x, NumberFormat::Current());
+  if (!lastDisplay.made || lastDisplay.bits != std::bit_cast<std::uint64_t>(x) || !lastDisplay.format.isCurrent()) {
+    lastDisplay.format = NumberFormat::Current();
+    lastDisplay.text = FormatNumber(x, lastDisplay.format);
+    lastDisplay.bits = std::bit_cast<std::uint64_t>(x);
+    lastDisplay.made = true;
+  }
+  return lastDisplay.text;
 }
 
 std::string toChars(double x) {

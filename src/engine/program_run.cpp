@@ -1,6 +1,7 @@
 #include "engine/program_run.h"
 
 #include "engine/calculator_state.h"
+#include "engine/compiled_program.h"
 #include "engine/decimal_text.h"
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
@@ -16,10 +17,6 @@
 namespace Calculator {
 namespace {
 
-// The longest field of a key-code line: the three digits of GTO nnn. The cap
-// also keeps every field's value far from overflow.
-constexpr std::size_t kMaxFieldLength = 3;
-
 const std::array<KeyRoute, 6> kRoutes{{
     {"", 31, 31, &Key31},
     {"43", 31, 31, &Key4331},
@@ -29,22 +26,11 @@ const std::array<KeyRoute, 6> kRoutes{{
     {"43", 35, 35, &Key4335, true, true},
 }};
 
-bool isWellFormed(const KeyLine& line) {
-  return std::all_of(line.fields.begin(), line.fields.end(), [](const std::string& field) {
-    return !field.empty() && field.size() <= kMaxFieldLength &&
-           std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; });
-  });
-}
-
 std::string lineTitle(std::int64_t line) { return "ERROR: Program line " + LineNumberText(line); }
 
 void refuse(std::int64_t line, const std::string& text) {
   Global_Methods::SetError(lineTitle(line), "Invalid key code '" + text + "'");
 }
-
-// A refused line of a known key (a value missing from its row) is passed
-// over; any other line keeps the pointer, so the program display shows it.
-bool passesOver(const KeyLine& line) { return line.fields.size() <= 3 && KnownHead(line.head()); }
 
 bool pointerInMemory() { return prgLine >= 0 && prgLine <= Global_Variables::maxlistsize; }
 
@@ -71,23 +57,22 @@ void ExecuteCommand() {
     return;
   }
   const std::int64_t number = prgLine;
-  const std::string text = PrgLst[static_cast<std::size_t>(number)]; // a key may rewrite program memory
-  const KeyLine line = SplitLine(text);
-  const bool wellFormed = isWellFormed(line);
-  const KeyRoute* route = wellFormed ? FindRoute(line) : nullptr;
-  if (!route || !route->programmable) {
-    refuse(number, text);
-    if (wellFormed && passesOver(line))
+  const CompiledLine& line = CompiledProgramLine(static_cast<std::size_t>(number));
+  if (!line.route) {
+    refuse(number, line.source);
+    if (line.passesOver)
       ++prgLine;
     return;
   }
   // The prefix keys of the line leave their marker before its last key, as
   // when the line is keyed: the marker of the line before (Σ+'s, a clearing
   // key's) never reaches a prefixed key.
-  if (line.fields.size() > 1) {
-    pendArg = line.argument();
-    keyPrefix = line.head();
+  if (line.prefixed) {
+    pendArg = line.argument;
+    keyPrefix = line.head;
   }
+  // The route, not the line: a key may rewrite program memory.
+  const KeyRoute* route = line.route;
   try {
     route->proc();
   } catch (...) {
@@ -134,7 +119,8 @@ void Key4333() {
     bPrgRun = false;
   if (target >= 0 && target <= Global_Variables::maxlistsize)
     prgLine = target;
-  Print("[ GTO ] " + LineNumberText(prgLine), "");
+  if (Global_Variables::bPrint) // a jump in a loop builds no line for a tape that is off
+    Print("[ GTO ] " + LineNumberText(prgLine), "");
 }
 
 // g GTO .

@@ -79,6 +79,31 @@ TEST(NumberText, DisplayRepairsAnUnknownFormat) {
   EXPECT_EQ(Settings_Vars::fixMode, "FIX");
 }
 
+// Display keeps its last text: every option must still reach the next text
+// of the same value.
+TEST(NumberText, DisplayOfTheSameValueFollowsEveryOption) {
+  struct OptionChange {
+    const char* name;
+    void (*apply)();
+    const char* expected;
+  };
+  const OptionChange changes[] = {
+      {"decimals", [] { Settings_Vars::nDecs = 1; }, " 12,345,678.9"},
+      {"mode", [] { Settings_Vars::fixMode = "SCI"; }, " 1.234568E+07"},
+      {"digit_cells", [] { Settings_Vars::nDigits = 16; }, " 12,345,678.9000"},
+      {"decimal_separator", [] { Settings_Vars::decSep = ","; }, " 12,345,678,90"},
+      {"group_separator", [] { Settings_Vars::thSep = "."; }, " 12.345.678.90"},
+  };
+  for (const auto& change : changes) {
+    Settings_Vars::InitSettings();
+    Settings_Vars::nDecs = 4; // two of them fit
+    ASSERT_EQ(Global_Methods::Display(12345678.9), " 12,345,678.90");
+    change.apply();
+    EXPECT_EQ(Global_Methods::Display(12345678.9), change.expected) << change.name;
+  }
+  Settings_Vars::InitSettings();
+}
+
 TEST(NumberText, OperandTextKeepsSixteenDigits) {
   EXPECT_EQ(Global_Methods::toChars(-2.5), "-2.5E+00");
   EXPECT_EQ(Global_Methods::toChars(0), "+0.E+00");
