@@ -1,6 +1,7 @@
 // Every file the program writes, it opens again: random engine states, with
 // extreme values among them, go through Memory.txt, a memory file and
 // Settings.txt and come back as a key could hold them.
+#include "engine/global_variables.h"
 #include "engine/math_functions.h"
 #include "engine/memory_file_text.h"
 #include "engine/memory_text.h"
@@ -168,6 +169,7 @@ TEST_F(StateRoundTrip, AMemoryFileGivesBackEveryValueAsAKeyCouldHoldIt) {
 }
 
 TEST_F(StateRoundTrip, SettingsTxtReadsBackWhole) {
+  const double scale = Global_Variables::scrScale; // not the engine's: the reset leaves it alone
   RandomState random(5);
   for (int state = 0; state < kStates; ++state) {
     S::bALG = random.pick(2) == 1;
@@ -187,6 +189,7 @@ TEST_F(StateRoundTrip, SettingsTxtReadsBackWhole) {
     EXPECT_TRUE(dropped->empty());
     EXPECT_EQ(SettingsText::Write(), text);
   }
+  Global_Variables::scrScale = scale;
 }
 
 } // namespace
