@@ -35,4 +35,18 @@ BENCHMARK(BM_Solve<&TvmBrain::CalcPV, &TvmBrain::PV>)->Name("TvmSolvePresentValu
 BENCHMARK(BM_Solve<&TvmBrain::CalcPMT, &TvmBrain::PMT>)->Name("TvmSolvePayment");
 BENCHMARK(BM_Solve<&TvmBrain::CalcFV, &TvmBrain::FV>)->Name("TvmSolveFutureValue");
 
+// The longest batch f AMORT takes, on the mortgage and on a loan whose balance
+// runs away to the top of the double range (50 % a period); the argument is
+// the rate in tenths of a percent.
+void BM_AmortiseLongestBatch(benchmark::State& state) {
+  Settings_Vars::nDecs = 2;
+  TvmBrain brain = Mortgage();
+  brain.xI = static_cast<double>(state.range(0)) / 10;
+  for (auto _ : state) {
+    brain.Amort(0, 99999);
+    benchmark::DoNotOptimize(brain.xBalance);
+  }
+}
+BENCHMARK(BM_AmortiseLongestBatch)->ArgName("rate_tenths")->Arg(5)->Arg(500)->Unit(benchmark::kMillisecond);
+
 } // namespace

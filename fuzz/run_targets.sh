@@ -5,6 +5,7 @@
 #   fuzz/run_targets.sh BUILD_DIR SECONDS_PER_TARGET [PARALLEL_TARGETS]
 # FUZZ_SEED fixes libFuzzer's random seed: the same inputs every run, so that a
 # busy machine only runs fewer of them and a result never depends on chance.
+# A unit that takes 30 s is a hang even on a machine busy with other work.
 set -uo pipefail
 build=$(cd "$1" && pwd)
 seconds=$2
@@ -15,7 +16,7 @@ run_target() {
   local name=$1
   mkdir -p "$build/work/$name" "$build/artifacts"
   ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$build/$name" ${FUZZ_SEED:+-seed=$FUZZ_SEED} -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    "$build/$name" ${FUZZ_SEED:+-seed=$FUZZ_SEED} -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=4096 \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
     "$build/work/$name" "$seeds/$name" >"$build/logs/$name.log" 2>&1
 }

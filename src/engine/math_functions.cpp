@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Global_Methods {
@@ -146,10 +147,16 @@ double logFn(double x, const std::string& name) {
 }
 
 double roundTo(double x, std::int64_t decimals) {
-  const int d = static_cast<int>(std::clamp<std::int64_t>(decimals, 0, 12));
-  // Rounds the number as written, so amounts that are decimal halves (2.675)
-  // round up as they do on paper, whatever their binary value.
-  const double magnitude = readBack(DecimalText::FixedAsWritten(x, d));
+  double magnitude = std::fabs(x);
+  if (!std::isfinite(x)) {
+    magnitude = std::numeric_limits<double>::max(); // as the number texts write it
+  } else if (magnitude < 0x1p52) {
+    // From 2^52 up every double is whole; below, the number is rounded as
+    // written, so amounts that are decimal halves (2.675) round up as they do
+    // on paper, whatever their binary value.
+    const int d = static_cast<int>(std::clamp<std::int64_t>(decimals, 0, 12));
+    magnitude = readBack(DecimalText::FixedAsWritten(x, d));
+  }
   return x < 0 ? -magnitude : magnitude;
 }
 

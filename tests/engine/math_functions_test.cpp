@@ -163,6 +163,11 @@ TEST_F(GuardedMath, RoundToKeepsTheSignAndAtMostTwelveDecimals) {
   EXPECT_EQ(roundTo(2.5, 0), 3);
   EXPECT_EQ(roundTo(0.000001, 2), 0);
   EXPECT_EQ(roundTo(1e20, 2), 1e20);
+  // Around 2^52 doubles become whole; beyond the range the largest double stands.
+  EXPECT_EQ(roundTo(0x1p52 - 0.5, 0), 0x1p52);
+  EXPECT_EQ(roundTo(-(0x1p52 + 1), 2), -(0x1p52 + 1));
+  EXPECT_EQ(roundTo(-1e300, 2), -1e300);
+  EXPECT_EQ(roundTo(-std::numeric_limits<double>::infinity(), 2), -std::numeric_limits<double>::max());
   EXPECT_EQ(roundTo(1.23456789012345, 12), 1.234567890123);
   EXPECT_EQ(roundTo(1.23456789012345, 15), roundTo(1.23456789012345, 12));
   EXPECT_FALSE(bError);
