@@ -64,8 +64,8 @@ class KeyFeederPlugin : public QGenericPlugin {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "key_feeder.json")
 public:
-  QObject* create(const QString& name, const QString& specification) override {
-    return name == QLatin1String("keyfeeder") ? new KeyFeeder(specification) : nullptr;
+  QObject* create(const QString& name, const QString& folder) override {
+    return name == QLatin1String("keyfeeder") ? new KeyFeeder(folder) : nullptr;
   }
 };
 
