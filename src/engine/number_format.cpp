@@ -108,14 +108,6 @@ std::string FormatALL(double x, const NumberFormat& format) {
   return fixedBody(fittedFixed(n, format), x < 0, true, format);
 }
 
-std::string FormatSCI(double x, const NumberFormat& format) {
-  return sciBody(x, DecimalText::Sci(x, format.digits - 3), format);
-}
-
-std::string FormatENG(double x, const NumberFormat& format) {
-  return engBody(x, DecimalText::Sci(x, format.digits - 3), format);
-}
-
 std::string FormatNumber(double x, const NumberFormat& format) {
   const bool fixedForm = format.mode != "SCI" && format.mode != "ENG";
   std::string mode = format.mode;
