@@ -12,7 +12,7 @@ struct NumberFormat {
   std::string decSep = "."; // decimal separator
   std::string thSep = ",";  // group separator
   static NumberFormat Current();
-  bool isCurrent() const; // the settings record holds these options now
+  bool operator==(const NumberFormat&) const = default;
 };
 
 // The number text of x in the current number format: a sign position (" " or
