@@ -3,7 +3,7 @@
 #include "engine/calculator_state.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace Calculator {
 namespace {
@@ -30,9 +30,8 @@ void compile(CompiledLine& compiled, const std::string& text) {
   compiled.source = text;
   compiled.route = route && route->programmable ? route : nullptr;
   compiled.passesOver = !compiled.route && wellFormed && passesOver(line);
-  compiled.prefixed = line.fields.size() > 1;
-  compiled.head = compiled.prefixed ? line.head() : "";
-  compiled.argument = compiled.prefixed ? line.argument() : "";
+  compiled.head = line.head();
+  compiled.argument = line.argument();
 }
 
 // Program memory is written from many places (program entry, the clearing
@@ -40,13 +39,11 @@ void compile(CompiledLine& compiled, const std::string& text) {
 // Rather than trust each of them to say so, every compiled line keeps the
 // text it was made from and is made again once the text differs: comparing a
 // few characters costs far less than splitting and looking the line up.
-std::vector<CompiledLine> compiledLines;
+std::array<CompiledLine, PrgLst.size()> compiledLines;
 
 } // namespace
 
 const CompiledLine& CompiledProgramLine(std::size_t number) {
-  if (compiledLines.empty())
-    compiledLines.resize(PrgLst.size());
   CompiledLine& compiled = compiledLines[number];
   const std::string& text = PrgLst[number];
   if (compiled.source != text)

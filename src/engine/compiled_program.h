@@ -14,9 +14,8 @@ struct CompiledLine {
   std::string source;              // the text of the program line this was made from
   const KeyRoute* route = nullptr; // null: the line is refused
   bool passesOver = false;         // refused, yet the pointer passes over it
-  bool prefixed = false;           // two fields or more: hands head and argument over
-  std::string head;                // the prefix marker the line leaves before its last key
-  std::string argument;            // the pending argument: the text of the last field
+  std::string head;                // the prefix marker the line leaves before its last key, "" for one field
+  std::string argument;            // the text of the last field: the pending argument when there is a head
 };
 
 // The compiled form of program line `number` (0..999), in step with the

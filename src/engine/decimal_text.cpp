@@ -100,23 +100,32 @@ namespace {
 // Non-finite values never reach the display; should one arrive, it is written
 // as the largest double instead of "inf" or "nan".
 double finiteMagnitude(double a) { return std::isfinite(a) ? std::fabs(a) : std::numeric_limits<double>::max(); }
+
+// The decimals of a fixed text: those after its point, 0 without one.
+std::size_t decimalCount(std::string_view fixed) {
+  const std::size_t point = fixed.find('.');
+  return point == std::string_view::npos ? 0 : fixed.size() - point - 1;
+}
+
+// A fixed text with at most `decimals` decimals, padded with zeros to exactly
+// that many; without decimals it has no point.
+std::string padded(std::string_view fixed, std::size_t decimals) {
+  const std::size_t written = decimalCount(fixed);
+  std::string text(fixed);
+  if (decimals > 0 && written == 0)
+    text += '.';
+  return text.append(decimals - written, '0');
+}
 } // namespace
 
 std::string Fixed(double a, int decimals) {
   a = finiteMagnitude(a);
   Buffer buf;
   const std::string_view shortest = writeShortest(buf, a, std::chars_format::fixed);
-  const std::size_t shortestPoint = shortest.find('.');
-  const std::size_t shortestDecimals =
-      shortestPoint == std::string_view::npos ? 0 : shortest.size() - shortestPoint - 1;
   const auto wanted = static_cast<std::size_t>(decimals);
-  switch (roundingFor(shortestDecimals, wanted, a * powerOfTen(decimals) < kPaddedUnits)) {
-  case Rounding::Padded: {
-    std::string text(shortest);
-    if (decimals > 0 && shortestPoint == std::string_view::npos)
-      text += '.';
-    return text.append(wanted - shortestDecimals, '0');
-  }
+  switch (roundingFor(decimalCount(shortest), wanted, a * powerOfTen(decimals) < kPaddedUnits)) {
+  case Rounding::Padded:
+    return padded(shortest, wanted);
   case Rounding::Direct:
     return std::string(write(buf, a, std::chars_format::fixed, decimals));
   case Rounding::Probe:
@@ -137,23 +146,17 @@ std::string Fixed(double a, int decimals) {
 std::string FixedAsWritten(double a, int decimals) {
   a = finiteMagnitude(a);
   Buffer buf;
-  std::string text(writeShortest(buf, a, std::chars_format::fixed));
-  auto point = text.find('.');
-  if (point == std::string::npos) {
-    point = text.size();
-    text += '.';
-  }
-  const std::size_t keep = point + 1 + static_cast<std::size_t>(decimals);
-  if (text.size() <= keep) {
-    text.append(keep - text.size(), '0');
-  } else {
-    const bool roundUp = text[keep] >= '5';
-    text.resize(keep);
-    if (roundUp && IncrementLastDigit(text))
-      text.insert(text.begin(), '1');
-  }
-  if (decimals == 0)
-    text.pop_back(); // no point without decimals
+  const std::string_view shortest = writeShortest(buf, a, std::chars_format::fixed);
+  const auto wanted = static_cast<std::size_t>(decimals);
+  if (decimalCount(shortest) <= wanted)
+    return padded(shortest, wanted);
+  // More decimals than wanted, so there is a point: cut after the last one
+  // kept (before the point when none is) and round at the first one dropped.
+  const std::size_t point = shortest.find('.');
+  const std::size_t firstDropped = point + 1 + wanted;
+  std::string text(shortest.substr(0, decimals > 0 ? firstDropped : point));
+  if (shortest[firstDropped] >= '5' && IncrementLastDigit(text))
+    text.insert(text.begin(), '1');
   return text;
 }
 

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace Global_Methods {
 namespace {
@@ -58,12 +59,11 @@ std::string mantissa(const std::string& digits, std::size_t integerDigits, const
 // line), and a running program does so for every line: the last text is kept
 // with the value and the options it was made from.
 struct LastDisplay {
-  bool made = false;
   std::uint64_t bits = 0; // the value's bits: -0 and 0 differ
   NumberFormat format;
   std::string text;
 };
-LastDisplay lastDisplay;
+std::optional<LastDisplay> lastDisplay;
 
 // SCI and ENG texts of x from its digits rounded to the display's SCI digits.
 std::string sciBody(double x, const DecimalText::Scientific& sci, const NumberFormat& format) {
@@ -87,11 +87,6 @@ std::string engBody(double x, const DecimalText::Scientific& sci, const NumberFo
 
 } // namespace
 
-bool NumberFormat::isCurrent() const {
-  return digits == Settings_Vars::nDigits && decs == Settings_Vars::nDecs && mode == Settings_Vars::fixMode &&
-         decSep == Settings_Vars::decSep && thSep == Settings_Vars::thSep;
-}
-
 NumberFormat NumberFormat::Current() {
   return {Settings_Vars::fixMode, static_cast<int>(Settings_Vars::nDecs), static_cast<int>(Settings_Vars::nDigits),
           Settings_Vars::decSep, Settings_Vars::thSep};
@@ -106,14 +101,6 @@ std::string FormatFIX(double x, const NumberFormat& format) {
 std::string FormatALL(double x, const NumberFormat& format) {
   const double n = std::fabs(x) + 1e-10;
   return fixedBody(fittedFixed(n, format), x < 0, true, format);
-}
-
-std::string FormatSCI(double x, const NumberFormat& format) {
-  return sciBody(x, DecimalText::Sci(x, format.digits - 3), format);
-}
-
-std::string FormatENG(double x, const NumberFormat& format) {
-  return engBody(x, DecimalText::Sci(x, format.digits - 3), format);
 }
 
 std::string FormatNumber(double x, const NumberFormat& format) {
@@ -161,13 +148,13 @@ std::string Display(double x) {
   if (Settings_Vars::fixMode != "FIX" && Settings_Vars::fixMode != "SCI" && Settings_Vars::fixMode != "ENG" &&
       Settings_Vars::fixMode != "ALL")
     Settings_Vars::fixMode = "FIX";
-  if (!lastDisplay.made || lastDisplay.bits != std::bit_cast<std::uint64_t>(x) || !lastDisplay.format.isCurrent()) {
-    lastDisplay.format = NumberFormat::Current();
-    lastDisplay.text = FormatNumber(x, lastDisplay.format);
-    lastDisplay.bits = std::bit_cast<std::uint64_t>(x);
-    lastDisplay.made = true;
+  const auto bits = std::bit_cast<std::uint64_t>(x);
+  NumberFormat format = NumberFormat::Current();
+  if (!lastDisplay || lastDisplay->bits != bits || lastDisplay->format != format) {
+    std::string text = FormatNumber(x, format);
+    lastDisplay = LastDisplay{bits, std::move(format), std::move(text)};
   }
-  return lastDisplay.text;
+  return lastDisplay->text;
 }
 
 std::string toChars(double x) {

@@ -12,7 +12,7 @@ struct NumberFormat {
   std::string decSep = "."; // decimal separator
   std::string thSep = ",";  // group separator
   static NumberFormat Current();
-  bool isCurrent() const; // the settings record holds these options now
+  bool operator==(const NumberFormat&) const = default;
 };
 
 // The number text of x in the current number format: a sign position (" " or
@@ -21,12 +21,10 @@ std::string Display(double x);
 // The same for explicit options (no repair: an unknown mode formats as FIX).
 std::string FormatNumber(double x, const NumberFormat& format);
 
-// The bodies of the four forms, with a leading "-" for x < 0; called with x
-// already limited to the displayable range.
+// The bodies of the two fixed forms, FIX and ALL, with a leading "-" for
+// x < 0; called with x already limited to the displayable range.
 std::string FormatFIX(double x, const NumberFormat& format);
 std::string FormatALL(double x, const NumberFormat& format);
-std::string FormatSCI(double x, const NumberFormat& format);
-std::string FormatENG(double x, const NumberFormat& format);
 
 // Full-precision operand text of the algebraic operation stack: "+2.5E+00".
 std::string toChars(double x);

@@ -67,7 +67,7 @@ void ExecuteCommand() {
   // The prefix keys of the line leave their marker before its last key, as
   // when the line is keyed: the marker of the line before (Σ+'s, a clearing
   // key's) never reaches a prefixed key.
-  if (line.prefixed) {
+  if (!line.head.empty()) {
     pendArg = line.argument;
     keyPrefix = line.head;
   }

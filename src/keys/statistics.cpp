@@ -193,11 +193,11 @@ void Key436() {
 void Key4348() {
   PrintKeyedNumber();
   Global_Variables::errTitle = "ERROR: 's' calculation";
-  const Spread s;
   if (n() < 2)
     Global_Methods::SetError("Insufficient number of data samples. 'R₁' < 2");
   if (Global_Variables::bError)
     return;
+  const Spread s;
   const double scale = (n() - 1) * n();
   double stdY = std::sqrt(s.dy / scale);
   double stdX = std::sqrt(s.dx / scale);
