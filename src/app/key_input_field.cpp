@@ -2,15 +2,19 @@
 
 #include <QKeyEvent>
 
-KeyInputField::KeyInputField(QWidget* parent) : QLineEdit(parent) {
-  setObjectName(QStringLiteral("efKeyInput"));
-  setFocusPolicy(Qt::StrongFocus);
-}
+namespace {
 
-std::int64_t KeyInputField::PhysicalKey(const QKeyEvent& event) {
+std::int64_t physicalKey(const QKeyEvent& event) {
   // Qt keys are kept apart from scan codes above the 32-bit range.
   constexpr std::int64_t kQtKeyBase = std::int64_t{1} << 32;
   return event.nativeScanCode() != 0 ? std::int64_t{event.nativeScanCode()} : kQtKeyBase + event.key();
+}
+
+} // namespace
+
+KeyInputField::KeyInputField(QWidget* parent) : QLineEdit(parent) {
+  setObjectName(QStringLiteral("efKeyInput"));
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void KeyInputField::setHandlers(Handler keyDown, Handler keyUp) {
@@ -39,12 +43,12 @@ bool KeyInputField::event(QEvent* event) {
 void KeyInputField::keyPressEvent(QKeyEvent* event) {
   event->accept();
   if (!event->text().isEmpty() && m_keyDown)
-    m_keyDown(event->text(), PhysicalKey(*event));
+    m_keyDown(event->text(), physicalKey(*event));
 }
 
 void KeyInputField::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
   // A held key repeats its press, and is released once.
   if (!event->isAutoRepeat() && !event->text().isEmpty() && m_keyUp)
-    m_keyUp(event->text(), PhysicalKey(*event));
+    m_keyUp(event->text(), physicalKey(*event));
 }

@@ -13,8 +13,6 @@ public:
   // or its Qt key where the platform gives none.
   using Handler = std::function<void(const QString& key, std::int64_t physicalKey)>;
 
-  static std::int64_t PhysicalKey(const QKeyEvent& event);
-
   explicit KeyInputField(QWidget* parent);
 
   void setHandlers(Handler keyDown, Handler keyUp);

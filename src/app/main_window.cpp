@@ -86,6 +86,13 @@ void MainWindow::setContentSize(QSize size) {
   resize(m_laidOut);
 }
 
+// Asked of the window system itself: the widget may already believe the
+// layout's size while the window manager kept another.
+void MainWindow::askLaidOutSize() {
+  if (QWindow* handle = windowHandle())
+    handle->resize(m_laidOut);
+}
+
 bool MainWindow::tapeShown() const { return Global_Variables::bWinTape && m_tape; }
 bool MainWindow::memoryShown() const { return Global_Variables::bWinMem && m_memory; }
 
@@ -197,8 +204,7 @@ void MainWindow::Event_Resized() {
     return;
   }
   UpdateLayout();
-  if (QWindow* handle = windowHandle())
-    handle->resize(m_laidOut);
+  askLaidOutSize();
   m_askedSizes = {m_laidOut};
 }
 
@@ -234,8 +240,7 @@ void MainWindow::windowSystemSize(QSize size) {
     return;
   m_resizeEnd.start();
   Event_Resizing(QSize(size.width(), size.height() - chromeHeight()));
-  if (QWindow* handle = windowHandle())
-    handle->resize(m_laidOut);
+  askLaidOutSize();
 }
 
 // A maximised window would take the whole screen whatever the face's
@@ -260,8 +265,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::placeAtLargestScale() {
   Global_Variables::scrScale = fittedScale(MainLayout::kMaxScale);
   UpdateLayout();
-  if (QWindow* handle = windowHandle())
-    handle->resize(m_laidOut);
+  askLaidOutSize();
   const QRect area = availableArea();
   if (!area.isEmpty())
     placeFrameAt(MainLayout::CenteredOrigin(area, geometry().marginsAdded(frameMargins()).size()));

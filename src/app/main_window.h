@@ -64,6 +64,7 @@ private:
 
   int chromeHeight() const;
   void setContentSize(QSize size);
+  void askLaidOutSize(); // the window system asked for the layout's last size
   bool tapeShown() const;
   bool memoryShown() const;
   QRect availableArea() const;

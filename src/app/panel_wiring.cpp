@@ -43,19 +43,16 @@ void connectMemory(MemoryContainer& memory, CalcContainer& face, MainWindow& win
   face.memoryPanelRefresh = [&memory] { memory.UpdValues(); };
 }
 
-void connectLcdColour(CalcContainer& face, TapeContainer& tape, MemoryContainer& memory) {
-  face.panelsRecolour = [&tape, &memory] {
-    tape.RepaintList();
-    memory.RepaintLists();
-  };
-}
-
 void connectSettings(CalcContainer& face, MemoryContainer& memory, TapeContainer& tape) {
   SettingsHooks hooks = FaceSettingsHooks(face);
   hooks.rebuildHelpTags = [&face] { face.UpdHelpTagKeyEq(); };
   hooks.updateMemoryValues = [&memory] { memory.UpdValues(); };
   hooks.repaintMemory = [&memory] { memory.RepaintLists(); };
   hooks.repaintTape = [&tape] { tape.RepaintList(); };
+  face.panelsRecolour = [repaintTape = hooks.repaintTape, repaintMemory = hooks.repaintMemory] {
+    repaintTape();
+    repaintMemory();
+  };
   hooks.embedKeyEquiv = [](QWidget& slot) {
     auto* editor = new KeyEquivContainer(&slot);
     return std::function<void()>([editor] { editor->BuildCurrentEquiv(); });
@@ -110,7 +107,6 @@ void Connect(CalcContainer& face, AppServices& services, MainWindow& window, con
   connectTape(tape, services, window, dataFolder);
   connectMemory(memory, face, window);
   connectSettings(face, memory, tape);
-  connectLcdColour(face, tape, memory);
   connectMenus(face, window);
   auto& actions = face.keyboardActions();
   actions.showSettings = [] { SettingsWindow::Open(); };

@@ -29,8 +29,7 @@ template <class... Args> void call(const std::function<void(Args...)>& hook, Arg
 // The brightness keys: the frame and the panels in the LCD colour, at once.
 void FaceKeyboardActions::repaintDisplayFrame() {
   m_face.backFrame().repaint();
-  if (m_face.panelsRecolour)
-    m_face.panelsRecolour();
+  call(m_face.panelsRecolour);
 }
 
 void FaceKeyboardActions::showKeyReleased() {

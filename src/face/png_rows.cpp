@@ -78,9 +78,9 @@ PngRows::PngRows(const QByteArray& file) : m_file(file), m_inflater(std::make_un
   m_previous.assign(rowBytes, 0);
   if (m_channels == 4)
     m_premultiplied.resize(rowBytes - 1);
-  // The zlib header is checked here; the data is inflated raw, because the
-  // chunks' CRCs already guard it and a checksum of every decoded byte would
-  // cost the start-up a few milliseconds.
+  // The zlib header is checked by nextChunkData at the first IDAT; the data is
+  // inflated raw, because the chunks' CRCs already guard it and a checksum of
+  // every decoded byte would cost the start-up a few milliseconds.
   m_inflater->started = inflateInit2(&m_inflater->stream, -MAX_WBITS) == Z_OK;
   m_broken = !m_inflater->started;
 }

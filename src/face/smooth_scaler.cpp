@@ -1,7 +1,5 @@
 #include "face/smooth_scaler.h"
 
-#include <QtEndian>
-
 #include <algorithm>
 #include <cstring>
 #include <numeric>
