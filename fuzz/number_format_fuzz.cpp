@@ -43,9 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Settings_Vars::ClampSettings();
   const double x = NumberFrom(AsText(data + 4, size - 4));
 
-  const std::size_t cells = static_cast<std::size_t>(Settings_Vars::nDigits) + 1;
   const std::string text = Global_Methods::Display(x);
-  Require(KeyDriver::DisplayCells(text) <= cells, "\"" + text + "\" longer than the display");
+  Require(KeyDriver::DisplayCells(text) <= KeyDriver::DisplayWidth(), "\"" + text + "\" longer than the display");
   if (std::isfinite(x)) {
     // Any double, also one no key would store: the display line still fits.
     Calculator::Stk[1] = x;

@@ -14,6 +14,8 @@ seeds=$(cd "$(dirname "$0")" && pwd)/corpus
 
 run_target() {
   local name=$1
+  # libFuzzer adds what it finds to the first folder: start it empty every run.
+  rm -rf "$build/work/$name"
   mkdir -p "$build/work/$name" "$build/artifacts"
   ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$build/$name" ${FUZZ_SEED:+-seed=$FUZZ_SEED} -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=4096 \

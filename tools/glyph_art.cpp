@@ -40,7 +40,8 @@ constexpr std::array<std::pair<std::string_view, unsigned>, 19> kGlyphSegments{{
 
 const QColor kInk(22, 28, 20, 235);
 constexpr double kThick = 15, kGap = 2;
-constexpr double kLeft = 10, kRight = 70, kTop = 6, kMiddle = 60, kBottom = 114, kCentre = 40;
+constexpr double kLeft = 10, kRight = 70, kTop = 6, kMiddle = 60, kBottom = 114;
+constexpr double kCentre = (kLeft + kRight) / 2;
 
 QPolygonF horizontal(double y) {
   const double h = kThick / 2, l = kLeft + kGap, r = kRight - kGap;

@@ -3,26 +3,26 @@
 #include <QImage>
 #include <QtEndian>
 
-#include <array>
+#include <zlib.h>
 
 namespace PngFile {
 namespace {
 
-std::uint32_t crc32(const QByteArray& bytes) {
-  static const auto table = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k)
-        c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  std::uint32_t c = 0xffffffffu;
-  for (const char byte : bytes)
-    c = table[(c ^ static_cast<std::uint8_t>(byte)) & 0xff] ^ (c >> 8);
-  return c ^ 0xffffffffu;
+// zlib's CRC-32, the checksum PNG puts after each chunk.
+std::uint32_t checksum(const QByteArray& bytes) {
+  return static_cast<std::uint32_t>(
+      ::crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()), static_cast<uInt>(bytes.size())));
+}
+
+// The rows as one zlib stream at the strongest level; empty if zlib fails.
+QByteArray deflated(const QByteArray& raw) {
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  QByteArray stream(static_cast<qsizetype>(size), Qt::Uninitialized);
+  if (compress2(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(raw.constData()),
+                static_cast<uLong>(raw.size()), 9) != Z_OK)
+    return {};
+  stream.truncate(static_cast<qsizetype>(size));
+  return stream;
 }
 
 void appendBigEndian(QByteArray& out, std::uint32_t value) {
@@ -35,7 +35,7 @@ void appendChunk(QByteArray& out, const char* type, const QByteArray& data) {
   appendBigEndian(out, static_cast<std::uint32_t>(data.size()));
   const QByteArray typed = QByteArray(type, 4) + data;
   out.append(typed);
-  appendBigEndian(out, crc32(typed));
+  appendBigEndian(out, checksum(typed));
 }
 
 bool opaque(const QImage& image) {
@@ -77,8 +77,9 @@ QByteArray Encode(const QImage& source) {
   // Bit depth 8; colour type RGBA (6) or RGB (2); deflate; adaptive filtering; no interlace.
   for (const int byte : {8, withAlpha ? 6 : 2, 0, 0, 0})
     header.append(static_cast<char>(byte));
-  // qCompress puts the data's length before the zlib stream.
-  const QByteArray zlibStream = qCompress(rows(image, withAlpha), 9).mid(4);
+  const QByteArray zlibStream = deflated(rows(image, withAlpha));
+  if (zlibStream.isEmpty())
+    return {};
   QByteArray file("\x89PNG\r\n\x1a\n", 8);
   appendChunk(file, "IHDR", header);
   appendChunk(file, "IDAT", zlibStream);

@@ -13,7 +13,7 @@ const QColor kColumnLine(0, 0, 0, 110);
 } // namespace
 
 // Every row keeps its two columns, whatever it holds: a keystroke text too
-// long for its column is cut at the dotted line.
+// long for its column is cut at the dotted line (drawText clips to its rectangle).
 void TapeCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   const QRect cell = option.rect;
   painter->save();
@@ -26,7 +26,6 @@ void TapeCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   }
   painter->setPen(Qt::black);
   painter->setFont(option.font);
-  painter->setClipRect(cell.adjusted(0, 0, -1, 0));
   painter->drawText(cell.adjusted(kTextIndent, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                     index.data().toString());
   painter->restore();
