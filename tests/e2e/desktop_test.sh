@@ -7,7 +7,7 @@
 # pixels on the screen, and the stack in Memory.txt after Exit. It waits on
 # conditions only.
 #
-#   with_desktop.sh desktop_test.sh LUMARINE SCREEN_PART
+#   with_desktop.sh NAME desktop_test.sh LUMARINE SCREEN_PART
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 source "$here/desktop_lib.sh"
