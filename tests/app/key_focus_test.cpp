@@ -45,7 +45,6 @@ protected:
   void TearDown() override {
     if (window)
       app.Event_CancelClose();
-    qunsetenv("XDG_DATA_HOME");
   }
 
   // A typed digit, delivered where the keyboard focus is.
