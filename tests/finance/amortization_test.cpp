@@ -16,9 +16,8 @@ namespace {
 
 using Calculator::FinData;
 using Calculator::Stk;
+using Global_Methods::kOverflowResult;
 using Tape = std::vector<RecordingServices::TapeLine>;
-
-constexpr double kOverflow = 9.999999999E+99;
 
 struct Loan {
   double pv = 0, i = 0, pmt = 0, n = 0;
@@ -68,15 +67,16 @@ TEST_P(AmortCases, SplitsThePaymentsAndMovesTheLoanOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Amortization, AmortCases,
-    ::testing::Values(AmortCase{"end_mode", {1000, 1, -100}, 1, -10, -90, 910, 1},
-                      AmortCase{"begin_first_payment_free", {1000, 1, -100, 0, true}, 1, 0, -100, 900, 1},
-                      AmortCase{"begin_loan_set_up_with_n_not_zero", {900, 1, -100, 360, true}, 1, 0, -100, 800, 361},
-                      AmortCase{"mortgage_year", {100000, 0.5, -599.55}, 12, -5966.60, -1228.00, 98772.00, 12},
-                      AmortCase{"zero_payments_round_pv", {234.567, 1, -100, 5}, 0, 0, 0, 234.57, 5},
-                      AmortCase{"payment_rounds_to_zero", {1000, 1, -0.004}, 3, 0, 0, 1000, 3},
-                      AmortCase{"receiving_side", {-1000, 1, 100}, 1, 10, 90, -910, 1},
-                      AmortCase{"past_payoff", {150, 0, -100}, 2, 0, -200, -50, 2},
-                      AmortCase{"beyond_the_display", {1e99, 1000, -1}, 1, -kOverflow, kOverflow, kOverflow, 1}),
+    ::testing::Values(
+        AmortCase{"end_mode", {1000, 1, -100}, 1, -10, -90, 910, 1},
+        AmortCase{"begin_first_payment_free", {1000, 1, -100, 0, true}, 1, 0, -100, 900, 1},
+        AmortCase{"begin_loan_set_up_with_n_not_zero", {900, 1, -100, 360, true}, 1, 0, -100, 800, 361},
+        AmortCase{"mortgage_year", {100000, 0.5, -599.55}, 12, -5966.60, -1228.00, 98772.00, 12},
+        AmortCase{"zero_payments_round_pv", {234.567, 1, -100, 5}, 0, 0, 0, 234.57, 5},
+        AmortCase{"payment_rounds_to_zero", {1000, 1, -0.004}, 3, 0, 0, 1000, 3},
+        AmortCase{"receiving_side", {-1000, 1, 100}, 1, 10, 90, -910, 1},
+        AmortCase{"past_payoff", {150, 0, -100}, 2, 0, -200, -50, 2},
+        AmortCase{"beyond_the_display", {1e99, 1000, -1}, 1, -kOverflowResult, kOverflowResult, kOverflowResult, 1}),
     CaseName());
 
 TEST_F(EngineTest, AmortInBatchesEndsWhereOneBatchDoes) {
