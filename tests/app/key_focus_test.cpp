@@ -9,7 +9,6 @@
 #include "face/calc_container.h"
 #include "face/resources.h"
 #include "support/key_press.h"
-#include "tape/tape_container.h"
 
 #include <gtest/gtest.h>
 
