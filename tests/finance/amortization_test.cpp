@@ -136,8 +136,9 @@ TEST_P(AmortLoanEvents, DecideWhereTheNextBatchStarts) {
     c.direct();
   press({"1", "42|11"});
   EXPECT_EQ(x(), c.startsANewLoan ? 0 : -9);
-  if (c.pvAfter)
+  if (c.pvAfter) {
     EXPECT_EQ(FinData->PV, *c.pvAfter);
+  }
 }
 
 // Writers beyond the keys (the memory panel) change the registers directly:
