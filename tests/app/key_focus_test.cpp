@@ -9,7 +9,6 @@
 #include "face/calc_container.h"
 #include "face/resources.h"
 #include "support/key_press.h"
-#include "tape/tape_container.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +44,6 @@ protected:
   void TearDown() override {
     if (window)
       app.Event_CancelClose();
-    qunsetenv("XDG_DATA_HOME");
   }
 
   // A typed digit, delivered where the keyboard focus is.

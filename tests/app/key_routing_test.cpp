@@ -41,10 +41,8 @@ protected:
     window.show();
     field = window.efKeyInput();
   }
-  void TearDown() override {
-    delete MainWindow::getInstance();
-    Global_Methods::InstallServices(nullptr);
-  }
+  // The recorder goes with the fixture, before the reset after each test.
+  void TearDown() override { Global_Methods::InstallServices(nullptr); }
 
   void send(QEvent::Type type, const QString& text, Qt::Key key) {
     QKeyEvent event(type, key, Qt::NoModifier, text);

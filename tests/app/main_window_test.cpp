@@ -117,11 +117,6 @@ protected:
     Resources::SetResourceFolder(QStringLiteral(LUMARINE_RESOURCE_DIR));
     Global_Variables::bWinTape = Global_Variables::bWinMem = false;
   }
-  void TearDown() override {
-    delete MainWindow::getInstance();
-    Global_Variables::bWinTape = Global_Variables::bWinMem = false;
-    Global_Variables::scrScale = 0.3;
-  }
   MainWindow& openAt(double scale) {
     Global_Variables::scrScale = scale;
     MainWindow& window = *MainWindow::getInstance();

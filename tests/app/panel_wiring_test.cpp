@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -107,6 +108,19 @@ public:
   }
 };
 
+using NamedLists = std::map<std::string, QWidget*>;
+
+// Every list is painted while the change runs: no event loop runs between
+// the change and the look.
+void ExpectRepaintedAtOnce(const NamedLists& lists, const std::function<void()>& change, const std::string& what = {}) {
+  PaintCounter counter;
+  for (const auto& [name, list] : lists)
+    list->installEventFilter(&counter);
+  change();
+  for (const auto& [name, list] : lists)
+    EXPECT_GT(counter.paints[list], 0) << what << name;
+}
+
 TEST_F(PanelWiringTest, ABrightnessChangeRepaintsTheTapeAndTheMemoryListsAtOnce) {
   App app;
   app.Event_Open();
@@ -115,17 +129,13 @@ TEST_F(PanelWiringTest, ABrightnessChangeRepaintsTheTapeAndTheMemoryListsAtOnce)
   ASSERT_TRUE(tape.isVisible());
   ASSERT_TRUE(memory.isVisible());
   QCoreApplication::processEvents(); // the window is on the screen
-  const std::vector<QWidget*> lists{tape.lbList().viewport(), memory.lbFin().viewport(), memory.lbPrg().viewport(),
-                                    memory.lbReg().viewport(), memory.lbStk().viewport()};
-  PaintCounter counter;
-  for (QWidget* list : lists)
-    list->installEventFilter(&counter);
-
+  const NamedLists lists{{"tape", tape.lbList().viewport()},
+                         {"financial", memory.lbFin().viewport()},
+                         {"program", memory.lbPrg().viewport()},
+                         {"registers", memory.lbReg().viewport()},
+                         {"stack", memory.lbStk().viewport()}};
   SettingsWindow* settings = SettingsWindow::getInstance();
-  settings->ppDspBrght().setCurrentIndex(0);
-  // At once: no event loop runs between the change and the look.
-  for (QWidget* list : lists)
-    EXPECT_GT(counter.paints[list], 0) << list->parentWidget()->objectName().toStdString();
+  ExpectRepaintedAtOnce(lists, [settings] { settings->ppDspBrght().setCurrentIndex(0); });
   delete settings;
   app.Event_CancelClose();
 }
@@ -138,19 +148,17 @@ TEST_F(PanelWiringTest, TheLcdColourReachesTheTapeAndTheMemoryListsAtOnce) {
   TapeContainer& tape = *TapeContainer::getInstance();
   MemoryContainer& memory = *MemoryContainer::getInstance();
   QCoreApplication::processEvents(); // the window is on the screen
-  const std::map<std::string, QWidget*> lists{{"tape", tape.lbList().viewport()}, {"stack", memory.lbStk().viewport()}};
+  const NamedLists lists{{"tape", tape.lbList().viewport()}, {"stack", memory.lbStk().viewport()}};
   const struct {
     const char* name;
     std::vector<int> keys;
   } changes[] = {{"off", {32}}, {"on", {32}}, {"f -", {33, 24}}, {"f +", {33, 31}}};
   for (const auto& change : changes) {
-    PaintCounter counter;
-    for (const auto& [name, list] : lists)
-      list->installEventFilter(&counter);
-    for (int key : change.keys)
-      click(key);
-    for (const auto& [name, list] : lists)
-      EXPECT_GT(counter.paints[list], 0) << change.name << ": " << name;
+    const auto keyed = [this, &change] {
+      for (int key : change.keys)
+        click(key);
+    };
+    ExpectRepaintedAtOnce(lists, keyed, std::string(change.name) + ": ");
   }
   app.Event_CancelClose();
 }

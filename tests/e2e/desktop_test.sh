@@ -7,7 +7,7 @@
 # pixels on the screen, and the stack in Memory.txt after Exit. It waits on
 # conditions only.
 #
-#   with_desktop.sh desktop_test.sh LUMARINE SCREEN_PART
+#   with_desktop.sh NAME desktop_test.sh LUMARINE SCREEN_PART
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 source "$here/desktop_lib.sh"
@@ -68,33 +68,32 @@ open_and_escape_file_menu() {
   xdotool key Escape
   eventually 10 menus_closed || fail "the File menu did not close"
 }
-# Three grabs in a row agree: the part holds still.
+# Three grabs in a row agree with the one kept in the file: the part holds
+# still. The file holds the latest grab that differed.
 settled_part() {
   local file=$1
   shift
-  local reads=0
-  grab "$file" "$@" || return 1
-  until ((reads == 3)); do
-    sleep 0.05
-    grab "$work/part_now.png" "$@" || return 1
-    if cmp -s "$work/part_now.png" "$file"; then
-      ((++reads))
-    else
-      reads=0
-      cp "$work/part_now.png" "$file"
-    fi
-  done
+  grab "$work/part_now.png" "$@" || return 1
+  if cmp -s "$work/part_now.png" "$file"; then
+    ((++settled_part_reads >= 3))
+  else
+    settled_part_reads=0
+    cp "$work/part_now.png" "$file"
+    return 1
+  fi
 }
 
 step "a menu opened and escaped, then the + key as it looks released"
 open_and_escape_file_menu
-settled_part "$work/plus_up.png" key $plus_key "${face[@]}"
+settled_part_reads=0
+eventually 10 settled_part "$work/plus_up.png" key $plus_key "${face[@]}" || fail "the + key does not hold still"
 
 step "2 Return 3 +, the + typed with Shift let go before the key"
 xdotool key 2 Return 3
 xdotool keydown Shift_L keydown equal keyup Shift_L keyup equal
 open_and_escape_file_menu
-settled_part "$work/lcd_typed.png" lcd "${face[@]}"
+settled_part_reads=0
+eventually 10 settled_part "$work/lcd_typed.png" lcd "${face[@]}" || fail "the display does not hold still"
 plus_released() { grab "$work/plus_now.png" key $plus_key "${face[@]}" && cmp -s "$work/plus_now.png" "$work/plus_up.png"; }
 eventually 10 plus_released || fail "the + key is still drawn pressed"
 

@@ -4,9 +4,13 @@
 # openbox window manager, and a fresh HOME in a temporary folder. Everything
 # started here is stopped by its process id when the command ends.
 #
-#   with_desktop.sh COMMAND [ARGUMENT...]
-# The command sees DISPLAY, HOME and DESKTOP_TMP (a scratch folder).
+#   with_desktop.sh NAME COMMAND [ARGUMENT...]
+# The command sees DISPLAY, HOME and DESKTOP_TMP (a scratch folder). NAME
+# names the run's folder under ./desktop-failure, so that runs side by side
+# never clear or fill each other's.
 set -euo pipefail
+failure_dir="desktop-failure/$1"
+shift
 
 for program in Xvfb openbox xdotool xwininfo xprop; do
   command -v $program >/dev/null || { echo "$program is missing: 'make deps' installs it"; exit 1; }
@@ -15,14 +19,15 @@ done
 DESKTOP_TMP=$(mktemp -d "${TMPDIR:-/tmp}/lumarine-desktop.XXXXXX")
 export DESKTOP_TMP
 pids=()
-# A failed run leaves its screenshots, logs and HOME in ./desktop-failure.
+# A failed run leaves its screenshots, logs and HOME in $failure_dir.
 cleanup() {
   local status=$?
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   if ((status != 0)); then
-    rm -rf desktop-failure
-    cp -r "$DESKTOP_TMP" desktop-failure && echo "kept in $PWD/desktop-failure"
+    rm -rf "$failure_dir"
+    mkdir -p desktop-failure
+    cp -r "$DESKTOP_TMP" "$failure_dir" && echo "kept in $PWD/$failure_dir"
   fi
   rm -rf "$DESKTOP_TMP"
 }

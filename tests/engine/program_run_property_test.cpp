@@ -195,8 +195,7 @@ protected:
     press({kF, 31});
     services.tape.clear();
     press({31});
-    for (int events = 0; events < 100 && !KeyDriver::FireTimers(100); ++events) {
-    }
+    ASSERT_TRUE(KeyDriver::FireTimers(10'000)) << "the run did not stop";
     Tape& tape = services.tape;
     ASSERT_GE(tape.size(), 2u);
     ASSERT_EQ(tape.front().keystroke, "[ R/S ]->RUN");

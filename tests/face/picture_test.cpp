@@ -169,15 +169,9 @@ TEST(PictureScaling, LooksAsQtsSmoothScaling) {
   }
 }
 
-TEST(PictureScaling, ColumnsArePickedBeforeScaling) {
+TEST_F(PictureFiles, ColumnsArePickedBeforeScaling) {
   const QImage image = testImage(30, 12, true);
-  const QByteArray png = everyFilterPng(image, true);
-  QTemporaryDir dir;
-  QFile file(dir.filePath("p.png"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(png);
-  file.close();
-  const Picture picture = Picture::Read(file.fileName());
+  const Picture picture = write("p.png", everyFilterPng(image, true));
   const Picture::Columns columns{29, 0, 0, 0, 7, 7, 15};
   QImage picked(static_cast<int>(columns.size()), image.height(), QImage::Format_ARGB32);
   for (int y = 0; y < image.height(); ++y)

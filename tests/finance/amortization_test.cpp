@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,8 @@ namespace {
 
 using Calculator::FinData;
 using Calculator::Stk;
+using Global_Methods::kOverflowResult;
 using Tape = std::vector<RecordingServices::TapeLine>;
-
-constexpr double kOverflow = 9.999999999E+99;
 
 struct Loan {
   double pv = 0, i = 0, pmt = 0, n = 0;
@@ -67,15 +67,16 @@ TEST_P(AmortCases, SplitsThePaymentsAndMovesTheLoanOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Amortization, AmortCases,
-    ::testing::Values(AmortCase{"end_mode", {1000, 1, -100}, 1, -10, -90, 910, 1},
-                      AmortCase{"begin_first_payment_free", {1000, 1, -100, 0, true}, 1, 0, -100, 900, 1},
-                      AmortCase{"begin_loan_set_up_with_n_not_zero", {900, 1, -100, 360, true}, 1, 0, -100, 800, 361},
-                      AmortCase{"mortgage_year", {100000, 0.5, -599.55}, 12, -5966.60, -1228.00, 98772.00, 12},
-                      AmortCase{"zero_payments_round_pv", {234.567, 1, -100, 5}, 0, 0, 0, 234.57, 5},
-                      AmortCase{"payment_rounds_to_zero", {1000, 1, -0.004}, 3, 0, 0, 1000, 3},
-                      AmortCase{"receiving_side", {-1000, 1, 100}, 1, 10, 90, -910, 1},
-                      AmortCase{"past_payoff", {150, 0, -100}, 2, 0, -200, -50, 2},
-                      AmortCase{"beyond_the_display", {1e99, 1000, -1}, 1, -kOverflow, kOverflow, kOverflow, 1}),
+    ::testing::Values(
+        AmortCase{"end_mode", {1000, 1, -100}, 1, -10, -90, 910, 1},
+        AmortCase{"begin_first_payment_free", {1000, 1, -100, 0, true}, 1, 0, -100, 900, 1},
+        AmortCase{"begin_loan_set_up_with_n_not_zero", {900, 1, -100, 360, true}, 1, 0, -100, 800, 361},
+        AmortCase{"mortgage_year", {100000, 0.5, -599.55}, 12, -5966.60, -1228.00, 98772.00, 12},
+        AmortCase{"zero_payments_round_pv", {234.567, 1, -100, 5}, 0, 0, 0, 234.57, 5},
+        AmortCase{"payment_rounds_to_zero", {1000, 1, -0.004}, 3, 0, 0, 1000, 3},
+        AmortCase{"receiving_side", {-1000, 1, 100}, 1, 10, 90, -910, 1},
+        AmortCase{"past_payoff", {150, 0, -100}, 2, 0, -200, -50, 2},
+        AmortCase{"beyond_the_display", {1e99, 1000, -1}, 1, -kOverflowResult, kOverflowResult, kOverflowResult, 1}),
     CaseName());
 
 TEST_F(EngineTest, AmortInBatchesEndsWhereOneBatchDoes) {
@@ -109,12 +110,15 @@ TEST_F(EngineTest, AmortInBeginModeChargesNoInterestOnTheLoansFirstPayment) {
 }
 
 // After a first AMORT of one payment in BEGIN mode (interest 0, PV 900), the
-// keys between decide whether the next AMORT continues that loan (interest
-// on 900) or takes its first payment as a new loan's first.
+// keys between, or a change beyond the keys after them, decide whether the
+// next AMORT continues that loan (interest on 900) or takes its first payment
+// as a new loan's first.
 struct LoanEventCase {
   const char* name;
   std::vector<std::string> between;
   bool startsANewLoan;
+  void (*direct)() = nullptr;
+  std::optional<double> pvAfter = {}; // PV after the next AMORT, where the case checks it
 };
 
 void PrintTo(const LoanEventCase& c, std::ostream* os) { *os << c.name; }
@@ -128,8 +132,21 @@ TEST_P(AmortLoanEvents, DecideWhereTheNextBatchStarts) {
   ASSERT_EQ(FinData->PV, 900);
   for (const auto& key : c.between)
     press(key);
+  if (c.direct)
+    c.direct();
   press({"1", "42|11"});
   EXPECT_EQ(x(), c.startsANewLoan ? 0 : -9);
+  if (c.pvAfter) {
+    EXPECT_EQ(FinData->PV, *c.pvAfter);
+  }
+}
+
+// Writers beyond the keys (the memory panel) change the registers directly:
+// a changed register is a new loan.
+void ChangePmtDirectly() { FinData->PMT = -50; }
+// A memory file loaded over the loan, even one holding the same registers.
+void LoadAMemoryFile() {
+  ASSERT_TRUE(File_Actions::ApplyMemoryFile(File_Actions::MemoryFileText({.financial = true})));
 }
 
 INSTANTIATE_TEST_SUITE_P(Amortization, AmortLoanEvents,
@@ -145,7 +162,9 @@ INSTANTIATE_TEST_SUITE_P(Amortization, AmortLoanEvents,
                                            LoanEventCase{"sto_pmt", {"45|14", "44|14"}, true},
                                            LoanEventCase{"sto_plus_fv", {"0", "44|40|15"}, true},
                                            LoanEventCase{"mode_changed_and_back", {"43|8", "43|7"}, true},
-                                           LoanEventCase{"clear_fin_undone", {"42|34", "43|10"}, true}),
+                                           LoanEventCase{"clear_fin_undone", {"42|34", "43|10"}, true},
+                                           LoanEventCase{"pmt_changed_directly", {}, true, ChangePmtDirectly, 850},
+                                           LoanEventCase{"memory_file_loaded", {}, true, LoadAMemoryFile, 800}),
                          CaseName());
 
 // A batch of no payments makes none: the next batch still starts the loan.
@@ -157,31 +176,6 @@ TEST_F(EngineTest, AmortOfNoPaymentsLeavesTheLoansFirstPaymentFirst) {
   press("42|11");
   EXPECT_EQ(x(), 0);
   EXPECT_EQ(FinData->PV, 900);
-}
-
-// Writers beyond the keys (the memory panel) change the registers directly:
-// a changed register is a new loan.
-TEST_F(EngineTest, AmortAfterARegisterChangedDirectlyStartsANewLoan) {
-  setLoan({1000, 1, -100, 0, true});
-  setX(1);
-  press("42|11");
-  FinData->PMT = -50;
-  setX(1);
-  press("42|11");
-  EXPECT_EQ(x(), 0);
-  EXPECT_EQ(FinData->PV, 850);
-}
-
-// A memory file loaded over the loan, even one holding the same registers.
-TEST_F(EngineTest, AmortAfterAMemoryFileLoadStartsANewLoan) {
-  setLoan({1000, 1, -100, 0, true});
-  setX(1);
-  press("42|11");
-  ASSERT_TRUE(File_Actions::ApplyMemoryFile(File_Actions::MemoryFileText({.financial = true})));
-  setX(1);
-  press("42|11");
-  EXPECT_EQ(x(), 0);
-  EXPECT_EQ(FinData->PV, 800);
 }
 
 TEST_F(EngineTest, AmortRoundsToTheDisplayDecimals) {

@@ -1,5 +1,6 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
+#include "engine/math_functions.h"
 #include "finance/bond_brain.h"
 #include "finance/date_time_zones.h"
 #include "support/engine_fixture.h"
@@ -11,6 +12,7 @@ namespace {
 
 using Calculator::FinData;
 using Calculator::Stk;
+using Global_Methods::kOverflowResult;
 using Tape = std::vector<RecordingServices::TapeLine>;
 
 class BondTest : public EngineTest {
@@ -66,8 +68,8 @@ TEST_F(BondTest, PriceWithAccruedInterest) {
 TEST_F(BondTest, PriceBeyondTheDisplayKeepsTheOverflowValue) {
   bond(6, 0, 9e99, 3.102023, 9.152030);
   press("42|21");
-  EXPECT_EQ(Stk[1], 9.999999999E+99);
-  EXPECT_EQ(FinData->PV, 9.999999999E+99);
+  EXPECT_EQ(Stk[1], kOverflowResult);
+  EXPECT_EQ(FinData->PV, kOverflowResult);
   EXPECT_TRUE(errors().empty());
 }
 

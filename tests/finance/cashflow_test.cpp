@@ -1,5 +1,6 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
+#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
 #include "finance/cashflow_math.h"
 #include "support/case_name.h"
@@ -15,6 +16,7 @@ namespace {
 
 using Calculator::FinData;
 using Calculator::Stk;
+using Global_Methods::kOverflowResult;
 using Tape = std::vector<RecordingServices::TapeLine>;
 
 struct Flow {
@@ -163,8 +165,8 @@ TEST_F(EngineTest, NpvBeyondTheDisplayKeepsTheOverflowValue) {
   setFlows({{9e99}, {-9e99, 2}});
   FinData->xI = -50;
   press("42|13");
-  EXPECT_EQ(x(), -9.999999999E+99);
-  EXPECT_EQ(FinData->PV, -9.999999999E+99);
+  EXPECT_EQ(x(), -kOverflowResult);
+  EXPECT_EQ(FinData->PV, -kOverflowResult);
 }
 
 TEST_F(EngineTest, NpvLiftsAfterAFinishedNumberInRpn) {

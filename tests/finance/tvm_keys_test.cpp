@@ -1,5 +1,6 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
+#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
 #include "finance/tvm_keys.h"
 #include "support/case_name.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using Global_Methods::kOverflowResult;
 using Tape = std::vector<RecordingServices::TapeLine>;
 
 class TvmKeysTest : public EngineTest {
@@ -91,15 +93,14 @@ TEST_P(TvmBeyondTheDisplay, StoresTheOverflowValue) {
   EXPECT_TRUE(services.errorBoxes.empty());
 }
 
-constexpr double kOverflow = 9.999999999E+99;
-
 INSTANTIATE_TEST_SUITE_P(
     Overflow, TvmBeyondTheDisplay,
     ::testing::Values(
-        BeyondCase{"fv_solved", {100, 1000, -1, 0, 0}, {"14", "15"}, &TvmBrain::FV, kOverflow},
-        BeyondCase{"pv_solved", {100, -90, 0, 0, -1}, {"14", "13"}, &TvmBrain::PV, kOverflow},
-        BeyondCase{"twelve_times", {}, {"9", "26", "9", "9", "43|11"}, &TvmBrain::N, kOverflow},
-        BeyondCase{"twelve_times_negative", {}, {"9", "26", "9", "9", "36", "16", "43|11"}, &TvmBrain::N, -kOverflow}),
+        BeyondCase{"fv_solved", {100, 1000, -1, 0, 0}, {"14", "15"}, &TvmBrain::FV, kOverflowResult},
+        BeyondCase{"pv_solved", {100, -90, 0, 0, -1}, {"14", "13"}, &TvmBrain::PV, kOverflowResult},
+        BeyondCase{"twelve_times", {}, {"9", "26", "9", "9", "43|11"}, &TvmBrain::N, kOverflowResult},
+        BeyondCase{
+            "twelve_times_negative", {}, {"9", "26", "9", "9", "36", "16", "43|11"}, &TvmBrain::N, -kOverflowResult}),
     CaseName());
 
 // ---- A solved n counts whole periods outside fractional-n mode ----

@@ -1,5 +1,6 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
+#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
 #include "support/case_name.h"
 #include "support/engine_fixture.h"
@@ -15,6 +16,7 @@ namespace {
 
 using Calculator::FinData;
 using Calculator::Stk;
+using Global_Methods::kOverflowResult;
 using Tape = std::vector<RecordingServices::TapeLine>;
 
 void setRisingFlows() {
@@ -85,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(CashFlowRecall, CashFlowRecallCases,
 TEST_F(EngineTest, RecallTwelveTimesTheRateKeepsTheOverflowValue) {
   Calculator::FinData->xI = -9e99;
   press("45|43|12");
-  EXPECT_EQ(x(), -9.999999999E+99);
+  EXPECT_EQ(x(), -kOverflowResult);
 }
 
 TEST_F(EngineTest, RecallCfjWalksTheFlowsBackward) {

@@ -3,6 +3,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
+#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
 #include "keys/register_cases.h"
 #include "support/case_name.h"
@@ -15,6 +16,7 @@ namespace {
 using Calculator::FinData;
 using Calculator::Stk;
 using Calculator::StoReg;
+using Global_Methods::kOverflowResult;
 
 using RecallCases = RegisterCaseTest;
 
@@ -70,13 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {"1", "26", "9", "9", "44|1", "36"},
                      {"45|20|1"},
                      "X",
-                     9.999999999E+99,
+                     kOverflowResult,
                      {{"[ RCL ][ x ] 1 =", " 9.999999E+99"}}},
         RegisterCase{"rcl_times_overflow",
                      {"1", "26", "9", "9", "44|1", "44|20|1", "44|20|1", "36"},
                      {"45|20|1"},
                      "X",
-                     9.999999999E+99,
+                     kOverflowResult,
                      {{"[ RCL ][ x ] 1 =", " 9.999999E+99"}}}),
     CaseName());
 

@@ -2,6 +2,7 @@
 
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
+#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
 #include "support/case_name.h"
 #include "support/engine_fixture.h"
@@ -17,6 +18,7 @@ namespace {
 
 using Calculator::Stk;
 using Calculator::StoReg;
+using Global_Methods::kOverflowResult;
 using Sums = std::array<double, 6>;
 using Tape = std::vector<RecordingServices::TapeLine>;
 
@@ -49,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{"keyed_sigma_minus_removes_point", {"5", "36", "3", "49", "5", "36", "3", "43|49"}, {0, 0, 0, 0, 0, 0}},
         SumCase{"squares_beyond_the_display",
                 {"2", "36", "1", "26", "6", "0", "49"},
-                {1, 1e60, 9.999999999E+99, 2, 4, 2e60}}),
+                {1, 1e60, kOverflowResult, 2, 4, 2e60}}),
     CaseName());
 
 class StatisticsKeys : public EngineTest {

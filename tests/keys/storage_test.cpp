@@ -3,6 +3,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
+#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
 #include "keys/register_cases.h"
 #include "support/case_name.h"
@@ -14,6 +15,7 @@ namespace {
 using Calculator::FinData;
 using Calculator::Stk;
 using Calculator::StoReg;
+using Global_Methods::kOverflowResult;
 
 const double kInf = std::numeric_limits<double>::infinity();
 
@@ -57,19 +59,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {"1", "26", "9", "9", "44|1"},
                      {"44|21|1"},
                      "R1",
-                     9.999999999E+99,
+                     kOverflowResult,
                      {{"[ STO ][ ^ ] 1", " 1.000000E+99"}}},
         RegisterCase{"sto_times_beyond_the_display",
                      {"1", "26", "9", "9", "44|1"},
                      {"44|20|1"},
                      "R1",
-                     9.999999999E+99,
+                     kOverflowResult,
                      {{"[ STO ][ x ] 1", " 1.000000E+99"}}},
         RegisterCase{"sto_plus_n_beyond_the_display",
                      {"6", "26", "9", "9", "44|11"},
                      {"44|40|11"},
                      "n",
-                     9.999999999E+99,
+                     kOverflowResult,
                      {{"[ STO ][ + ] [ n ]", " 6.000000E+99"}}},
         RegisterCase{
             "sto_divide_pv", {"5", "44|13", "3"}, {"44|10|13"}, "PV", 5.0 / 3, {{"[ STO ][ ÷ ] [ PV ]", " 3.00"}}},

@@ -1,4 +1,5 @@
 // The financial and stack lists' clicks and commands.
+#include "engine/math_functions.h"
 #include "memory_panel_fixture.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <array>
 
 namespace {
+
+using Global_Methods::kOverflowResult;
 
 class StackFinancialTest : public MemoryPanelTest {
 protected:
@@ -100,10 +103,10 @@ TEST_F(StackFinancialTest, TwelveConversionsChangeOnlyNAndIWhicheverRowWasClicke
   // Beyond the display's range the product is the overflow value, as 12x and 12÷ on the keys give.
   Calculator::FinData->N = 9E99;
   chooseFinancial(0, "x12");
-  EXPECT_EQ(Calculator::FinData->N, 9.999999999E+99);
+  EXPECT_EQ(Calculator::FinData->N, kOverflowResult);
   Calculator::FinData->xI = -9E99;
   chooseFinancial(0, "\u00f712");
-  EXPECT_EQ(Calculator::FinData->xI, -9.999999999E+99);
+  EXPECT_EQ(Calculator::FinData->xI, -kOverflowResult);
 }
 
 TEST_F(StackFinancialTest, ResetsClearTheirWholeList) {
