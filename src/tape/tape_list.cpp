@@ -46,3 +46,18 @@ void TapeList::paintEvent(QPaintEvent* event) {
   }
   QTableView::paintEvent(event);
 }
+
+// Judged by the height the list had: a hidden list is resized only when it
+// is shown again, and its scroll range may not have followed its rows yet.
+void TapeList::resizeEvent(QResizeEvent* event) {
+  const bool newestInView = newestLineWithin(m_laidOutHeight);
+  QTableView::resizeEvent(event);
+  m_laidOutHeight = viewport()->height();
+  if (newestInView)
+    scrollToBottom();
+}
+
+bool TapeList::newestLineWithin(int height) const {
+  const int newest = model()->rowCount() - 1;
+  return newest < 0 || rowViewportPosition(newest) + rowHeight(newest) <= height;
+}

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 
+#include <string>
+
 namespace {
 
 TapeLine Line(const char* keystroke, const char* display) {
@@ -217,6 +219,42 @@ TEST_F(TapePanel, FailedSaveShowsTheMessageAndKeepsPrintingOn) {
   EXPECT_TRUE(Global_Variables::bPrint);
   EXPECT_EQ(paperBytes(), QByteArray("old\tline\r\n"));
 }
+
+struct ResizeCase {
+  const char* name;
+  bool scrolledBack; // the user scrolled to the oldest line before the resizes
+  friend void PrintTo(const ResizeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TapeResize : public TapeTest, public ::testing::WithParamInterface<ResizeCase> {};
+
+// The window grows and then shrinks the panel, as the medium and then the
+// smallest size do with the memory panel shown: a tape that showed its
+// newest line still shows it; one scrolled back stays where the user left it.
+TEST_P(TapeResize, TheNewestLineStaysInViewWhereItWas) {
+  tape->resize(250, 720);
+  for (int i = 0; i < 40; ++i)
+    tape->PrintKey(QStringLiteral("[ + ] ="), QString::number(i));
+  QApplication::processEvents();
+  TapeList& list = tape->lbList();
+  QScrollBar& bar = *list.verticalScrollBar();
+  if (GetParam().scrolledBack)
+    bar.setValue(0);
+  for (const int height : {860, 650})
+    tape->resize(250, height);
+  QApplication::processEvents();
+  if (GetParam().scrolledBack) {
+    EXPECT_EQ(bar.value(), 0);
+  } else {
+    const QRect newest = list.visualRect(list.model()->index(39, 0));
+    EXPECT_TRUE(newest.top() >= 0 && newest.bottom() < list.viewport()->height())
+        << newest.y() << " in " << list.viewport()->height();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, TapeResize,
+                         ::testing::Values(ResizeCase{"showing_the_newest", false}, ResizeCase{"scrolled_back", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TapePanel, LongTapeKeepsEveryLineAndShowsTheNewest) {
   tape->resize(250, 340);
