@@ -41,11 +41,19 @@ Geometry Compute(double scale, bool tapeShown, bool memoryShown) {
   return g;
 }
 
-double ScaleForUserSize(QSize window) {
-  const double w = window.width();
-  const double h = std::max(1, window.height());
-  const double ratio = w / h;
-  return ClampScale(ratio < kDesignWidth / kDesignHeight ? w / kDesignWidth : h / kDesignHeight);
+double ScaleForDraggedSize(QSize content, bool tapeShown, bool memoryShown) {
+  const double w = content.width() - (tapeShown ? kTapeWidth : 0);
+  const double h = content.height() - (memoryShown ? kMemoryHeight : 0);
+  return ClampScale(std::min(w / kDesignWidth, h / kDesignHeight));
+}
+
+QPoint AnchoredOrigin(const QRect& before, const QRect& dragged, QSize size) {
+  const auto kept = [](int first, int last, int draggedFirst, int draggedLast, int extent) {
+    const bool onlyFirstMoved = draggedFirst != first && draggedLast == last;
+    return onlyFirstMoved ? draggedLast + 1 - extent : draggedFirst;
+  };
+  return {kept(before.left(), before.right(), dragged.left(), dragged.right(), size.width()),
+          kept(before.top(), before.bottom(), dragged.top(), dragged.bottom(), size.height())};
 }
 
 QPoint CenteredOrigin(const QRect& available, QSize window) {

@@ -28,9 +28,14 @@ QSize FaceSize(double scale);
 
 Geometry Compute(double scale, bool tapeShown, bool memoryShown);
 
-// The scale a size given by the user asks for: the width rule for windows
-// narrower than the face's 12 : 7, the height rule otherwise; clamped.
-double ScaleForUserSize(QSize window);
+// The scale a size the user dragged the window's content to asks for: the
+// largest at which the face and the shown panels fit it, clamped.
+double ScaleForDraggedSize(QSize content, bool tapeShown, bool memoryShown);
+
+// Where a window dragged by its frame from `before` to `dragged` goes when it
+// takes `size`: the corner opposite the dragged one stays put. An edge kept
+// where it was is the one kept; a window moved as well keeps its top left.
+QPoint AnchoredOrigin(const QRect& before, const QRect& dragged, QSize size);
 
 // The top left corner that centres a window in the screen's available area.
 QPoint CenteredOrigin(const QRect& available, QSize window);

@@ -19,12 +19,14 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr int kErrorSound = -1;
 constexpr int kKeyUpClick = 1;
 constexpr int kResizeEndMs = 250; // no size change for this long: the user has let go
+constexpr int kHeldDragMs = 1000; // or only held still, if the drag goes on within this time
 
 // Room kept for a frame that the window system has not yet put round the window.
 constexpr QMargins kAssumedFrame(4, 32, 4, 4);
@@ -83,14 +85,6 @@ void MainWindow::setContentSize(QSize size) {
   m_laidOut = QSize(size.width(), size.height() + chromeHeight());
   if (std::find(m_askedSizes.begin(), m_askedSizes.end(), m_laidOut) == m_askedSizes.end())
     m_askedSizes.push_back(m_laidOut);
-  resize(m_laidOut);
-}
-
-// Asked of the window system itself: the widget may already believe the
-// layout's size while the window manager kept another.
-void MainWindow::askLaidOutSize() {
-  if (QWindow* handle = windowHandle())
-    handle->resize(m_laidOut);
 }
 
 bool MainWindow::tapeShown() const { return Global_Variables::bWinTape && m_tape; }
@@ -101,23 +95,48 @@ QRect MainWindow::availableArea() const {
   return screen ? screen->availableGeometry() : QRect();
 }
 
-// Only the frame of the window as it is placed counts: a maximised window's
-// frame (often without borders) is not that one, nor is the missing frame of
-// a window not yet framed.
+// The frame is taken once: from the window system before the window is
+// shown, where it knows the frame then, or else once the window has been
+// activated. While the window system is still framing the window the frame
+// read can be anything, and later reports may come from a maximise (often
+// without borders) before the window is known to be maximised.
 void MainWindow::noteFrame() {
-  if (m_answeringMaximise || isMaximized())
+  const QWindow* handle = windowHandle();
+  if (m_frame || !handle || (isVisible() && !m_activated) || answering() || isMaximized())
     return;
-  const QRect frame = frameGeometry();
-  const QRect inner = geometry();
-  const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                       frame.bottom() - inner.bottom());
-  if (!known.isNull())
-    m_frame = known;
+  const QMargins frame = handle->frameMargins();
+  if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+    return;
+  m_frame = frame;
+  m_frameToFit = true;
+  if (isActiveWindow())
+    QMetaObject::invokeMethod(
+        this, [this] { Guarded([this] { fitToFrame(); }); }, Qt::QueuedConnection);
 }
 
 QMargins MainWindow::frameMargins() const { return m_frame.value_or(kAssumedFrame); }
 
+void MainWindow::fitToFrame() {
+  if (!m_frameToFit || !settled() || isMaximized())
+    return;
+  m_frameToFit = false;
+  if (!m_openingScale) {
+    UpdateLayout();
+    return;
+  }
+  m_answeringOpening = true;
+  placeAsOpened();
+  m_resizeEnd.start();
+}
+
+void MainWindow::placeAsOpened() {
+  Global_Variables::scrScale = *m_openingScale;
+  layOut();
+  placeCentred();
+}
+
 double MainWindow::fittedScale(double scale) const {
+  scale = MainLayout::ClampScale(scale);
   const QRect area = availableArea();
   if (area.isEmpty())
     return scale;
@@ -125,39 +144,76 @@ double MainWindow::fittedScale(double scale) const {
                   MainLayout::LargestFittingScale(area, frameMargins(), chromeHeight(), tapeShown(), memoryShown()));
 }
 
-// Placed by the inside of the window and the frame known here: the toolkit's
-// own idea of the frame may still be that of the window maximised.
-void MainWindow::placeFrameAt(QPoint origin) {
-  const QMargins frame = frameMargins();
-  setGeometry(QRect(origin + QPoint(frame.left(), frame.top()), size()));
+// Asked of the window itself as well: the widget may already believe the
+// layout's size while the window system kept another.
+void MainWindow::placeInside(QPoint origin) {
+  QRect inside(origin, m_laidOut);
+  const QRect area = availableArea();
+  if (!area.isEmpty()) {
+    const QMargins frame = frameMargins();
+    inside.moveTopLeft(MainLayout::InsideOrigin(inside.marginsAdded(frame), area) + QPoint(frame.left(), frame.top()));
+  }
+  setGeometry(inside);
+  if (QWindow* handle = windowHandle())
+    handle->setGeometry(inside);
+  noteRest();
 }
 
-void MainWindow::keepOnScreen() {
+void MainWindow::placeCentred() {
   const QRect area = availableArea();
   if (area.isEmpty())
     return;
-  const QRect frame = geometry().marginsAdded(frameMargins());
-  const QPoint origin = MainLayout::InsideOrigin(frame, area);
-  if (origin != frame.topLeft())
-    placeFrameAt(origin);
+  const QMargins frame = frameMargins();
+  placeInside(MainLayout::CenteredOrigin(area, m_laidOut.grownBy(frame)) + QPoint(frame.left(), frame.top()));
 }
 
+void MainWindow::centreOnScreen() {
+  m_openingScale.reset(); // a place the user chose outlasts the opening's
+  placeCentred();
+}
+
+void MainWindow::noteRest() {
+  if (settled() && !isMaximized()) {
+    m_rest = {geometry(), Global_Variables::scrScale};
+    m_moved.reset();
+  }
+}
+
+// A place the window was moved to counts once it has held for a moment: the
+// window system may report the old size at a new place on its way to a
+// maximise, before the window is known to be maximised.
+MainWindow::Rest MainWindow::rest() const {
+  if (m_moved && m_moved->counts.hasExpired())
+    return {QRect(m_moved->to, m_rest.inside.size()), m_rest.scale};
+  return m_rest;
+}
+
+// Made before it is shown, the window may already know its frame.
 void MainWindow::Event_Open() {
-  Global_Variables::scrScale = fittedScale(MainLayout::ClampScale(Global_Variables::scrScale));
-  setContentSize(MainLayout::FaceSize(Global_Variables::scrScale));
-  const QRect area = availableArea();
-  if (!area.isEmpty())
-    move(MainLayout::CenteredOrigin(area, m_laidOut));
-  UpdateLayout();
+  create();
+  noteFrame();
+  m_opened = true;
+  Global_Variables::scrScale = MainLayout::ClampScale(Global_Variables::scrScale);
+  if (!m_frame)
+    m_openingScale = Global_Variables::scrScale; // fitted once more when the real frame is known
+  layOut();
+  placeCentred();
 }
 
-// The scale never outgrows the screen. While the user drags the frame the
-// window system places the window; otherwise the layout keeps it on the screen.
+// While the user drags the frame or a maximise is answered, those place the
+// window; otherwise the layout keeps it where it is, on the screen.
 void MainWindow::UpdateLayout() {
+  layOut();
+  if (settled())
+    placeInside(geometry().topLeft());
+}
+
+void MainWindow::layOut() {
   noteFrame();
-  if (!m_resizeEnd.isActive())
+  if (settled())
     m_askedSizes = {m_laidOut}; // outside a resize only the size before this one may still be on its way
-  Global_Variables::scrScale = fittedScale(Global_Variables::scrScale);
+  if (m_opened)
+    Global_Variables::scrScale = fittedScale(Global_Variables::scrScale);
   const auto geometry = MainLayout::Compute(Global_Variables::scrScale, tapeShown(), memoryShown());
   if (tapeShown())
     m_tape->setGeometry(geometry.tape);
@@ -173,8 +229,6 @@ void MainWindow::UpdateLayout() {
     m_tape->setVisible(tapeShown());
   if (m_memory)
     m_memory->setVisible(memoryShown());
-  if (!m_resizeEnd.isActive())
-    keepOnScreen();
 }
 
 void MainWindow::embedTape(QWidget* tape) {
@@ -191,35 +245,56 @@ void MainWindow::embedMemory(QWidget* memory, std::function<void()> updLayout) {
 }
 
 void MainWindow::Event_Resizing(QSize contentSize) {
-  Global_Variables::scrScale = MainLayout::ScaleForUserSize(contentSize);
+  Global_Variables::scrScale = MainLayout::ScaleForDraggedSize(contentSize, tapeShown(), memoryShown());
   UpdateLayout();
 }
 
 void MainWindow::Event_Resized() {
   if (!isVisible() || isMaximized())
     return;
+  // The answers, now that the window system's own sizes have come and gone.
   if (m_answeringMaximise) {
-    placeAtLargestScale(); // again, now that the window system's own sizes have come and gone
     m_answeringMaximise = false;
+    answerMaximise();
+    if (m_maximise->back)
+      m_maximise.reset();
     return;
   }
-  UpdateLayout();
-  askLaidOutSize();
-  m_askedSizes = {m_laidOut};
+  if (m_answeringOpening) {
+    m_answeringOpening = false;
+    placeAsOpened();
+    m_openingScale.reset();
+    return;
+  }
+  if (!m_drag)
+    return;
+  const Drag drag = *std::exchange(m_drag, std::nullopt);
+  layOut();
+  placeInside(MainLayout::AnchoredOrigin(drag.before.inside, drag.dragged, m_laidOut));
+  m_heldDrag = drag;
+  m_heldDragEnd.setRemainingTime(kHeldDragMs);
 }
 
-// Where the window system has placed the window, it has framed it.
+// Where the window system has placed the window, it has framed it; where the
+// user moved it, it comes to rest.
 void MainWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   noteFrame();
-  if (m_answeringMaximise)
-    m_resizeEnd.start(); // the window system is still undoing the maximise
+  if (answering())
+    m_resizeEnd.start(); // the window system is still busy with the window
+  else if (settled() && !isMaximized() && geometry().topLeft() != m_rest.inside.topLeft())
+    m_moved = Moved{geometry().topLeft(), QDeadlineTimer(kResizeEndMs)};
 }
 
 // The sizes the window system gives the window, read where it reports them:
 // the widget may already believe the layout's size while the window manager
 // kept the user's, and a resize asked for then would be taken as done.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Move)
+    noteFrame();
+  if (watched == windowHandle() && event->type() == QEvent::WindowStateChange &&
+      !(windowHandle()->windowStates() & Qt::WindowMaximized))
+    m_leftMaximised = true;
   if (watched == windowHandle() && event->type() == QEvent::Resize)
     Guarded([&] { windowSystemSize(static_cast<QResizeEvent*>(event)->size()); });
   return QMainWindow::eventFilter(watched, event);
@@ -228,8 +303,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::windowSystemSize(QSize size) {
   if (!isVisible())
     return;
-  // Whatever the window system does while a maximise is undone is its own.
-  if (m_answeringMaximise || isMaximized()) {
+  // Whatever the window system does while it takes the window on or undoes a maximise is its own.
+  if (answering() || isMaximized()) {
     m_resizeEnd.start();
     return;
   }
@@ -238,37 +313,71 @@ void MainWindow::windowSystemSize(QSize size) {
   // sets a new scale.
   if (std::find(m_askedSizes.begin(), m_askedSizes.end(), size) != m_askedSizes.end())
     return;
+  const QRect dragged(windowHandle()->position(), size);
+  if (!m_drag) {
+    // A drag held still past the end of a resize goes on as the same drag.
+    m_drag = m_heldDrag && !m_heldDragEnd.hasExpired() ? *m_heldDrag : Drag{rest(), dragged};
+    m_openingScale.reset();
+  }
+  m_drag->dragged = dragged;
   m_resizeEnd.start();
   Event_Resizing(QSize(size.width(), size.height() - chromeHeight()));
-  askLaidOutSize();
+  placeInside(MainLayout::AnchoredOrigin(m_drag->before.inside, dragged, m_laidOut));
 }
 
 // A maximised window would take the whole screen whatever the face's
-// proportions: the request is answered with the largest scale that fits.
+// proportions: the window is taken out of the maximised state and the
+// request answered with the largest scale that fits; a second request after
+// that answer goes back to the window before it.
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || !isMaximized() || m_answeringMaximise)
+  if (event->type() != QEvent::WindowStateChange || !isMaximized())
     return;
-  m_answeringMaximise = true;
+  if (m_answeringMaximise) {
+    // Asked again before the answer settled; a maximised state reported
+    // before the window system took the window out of it is the first request's.
+    if (std::exchange(m_leftMaximised, false))
+      m_maximise->back = !m_maximise->back;
+  } else {
+    m_leftMaximised = false;
+    m_answeringMaximise = true;
+    m_answeringOpening = false;
+    // A size reported on the way to the maximise was no drag.
+    const Rest before = m_drag ? m_drag->before : rest();
+    m_drag.reset();
+    m_heldDrag.reset();
+    m_openingScale.reset();
+    const bool answerShown = m_maximise && before.scale == m_maximise->scale && tapeShown() == m_maximise->tape &&
+                             memoryShown() == m_maximise->memory;
+    if (answerShown)
+      m_maximise->back = true;
+    else
+      m_maximise = Maximise{before};
+  }
   QMetaObject::invokeMethod(
       this,
       [this] {
         Guarded([this] {
           setWindowState(windowState() & ~Qt::WindowMaximized);
-          placeAtLargestScale();
           m_resizeEnd.start();
         });
       },
       Qt::QueuedConnection);
 }
 
-void MainWindow::placeAtLargestScale() {
-  Global_Variables::scrScale = fittedScale(MainLayout::kMaxScale);
-  UpdateLayout();
-  askLaidOutSize();
-  const QRect area = availableArea();
-  if (!area.isEmpty())
-    placeFrameAt(MainLayout::CenteredOrigin(area, geometry().marginsAdded(frameMargins()).size()));
+void MainWindow::answerMaximise() {
+  if (m_maximise->back) {
+    Global_Variables::scrScale = m_maximise->before.scale;
+    layOut();
+    placeInside(m_maximise->before.inside.topLeft());
+    return;
+  }
+  Global_Variables::scrScale = MainLayout::kMaxScale;
+  layOut();
+  placeCentred();
+  m_maximise->scale = Global_Variables::scrScale;
+  m_maximise->tape = tapeShown();
+  m_maximise->memory = memoryShown();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -279,14 +388,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::Show && windowHandle())
     windowHandle()->installEventFilter(this); // installing it again at a later showing changes nothing
+  // Once active, the window has been framed and placed: what is asked of the
+  // window system now is not lost in its taking the window on.
   if (event->type() == QEvent::WindowActivate) {
     m_keyInput->setFocus(Qt::ActiveWindowFocusReason);
-    // The opening could only allow for a frame; once the real one is known
-    // the window is fitted to it.
-    if (!m_frameChecked && m_frame) {
-      m_frameChecked = true;
-      Guarded([this] { UpdateLayout(); });
-    }
+    m_activated = true;
+    noteFrame();
+    Guarded([this] { fitToFrame(); });
   }
   return QMainWindow::event(event);
 }

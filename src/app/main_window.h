@@ -2,6 +2,7 @@
 
 #include "app/key_routing.h"
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -24,8 +25,13 @@ public:
 
   KeyInputField* efKeyInput() { return m_keyInput; }
 
-  // Places the panels and sizes the window from the scale and the panel flags.
+  // Places the panels and sizes the window from the scale and the panel
+  // flags. Once the window has opened, the scale is first brought within the
+  // one rule (the smallest and the full size, and what fits the main screen
+  // with the window's frame and menu bar), and the window is kept on the screen.
   void UpdateLayout();
+  // Places the window, its frame included, in the middle of the main screen's available area.
+  void centreOnScreen();
 
   // The panels of the tape and the memory: until a panel is embedded its
   // flag reserves no room. The memory panel lays out its lists after its
@@ -38,18 +44,15 @@ public:
   void efKeyInput_KeyDown(const QString& key, std::int64_t physicalKey);
   void efKeyInput_KeyUp(const QString& key, std::int64_t physicalKey);
 
-  // Clamps the scale to what fits the main screen, sizes the window to the
-  // face and centres it.
+  // Takes the stored scale as far as the one rule allows, lays the window
+  // out and centres it; again once the window system has framed the window.
   void Event_Open();
-  // A size the user gave the content area: the scale follows its width or height.
+  // A size the user gave the content area: the largest scale at which the
+  // face and the shown panels fit it.
   void Event_Resizing(QSize contentSize);
-  // The user has let go: the layout once more, and the window asked again
-  // for the layout's size, which the window system may have kept from it.
+  // The user has let go: the layout once more, asked of the window system
+  // with the corner opposite the dragged one where it was.
   void Event_Resized();
-
-  // Moves the window, its frame included, onto the main screen's available
-  // area where it lies off it; a window too large keeps its title bar there.
-  void keepOnScreen();
 
 protected:
   bool event(QEvent* event) override;
@@ -62,21 +65,60 @@ private:
   MainWindow();
   static inline MainWindow* Instance = nullptr;
 
+  // The window's inside and its scale as last laid out while no drag or
+  // maximise was under way.
+  struct Rest {
+    QRect inside;
+    double scale = 0;
+  };
+  // A drag of the frame: the window before it, and the inside as the user last dragged it.
+  struct Drag {
+    Rest before;
+    QRect dragged;
+  };
+  // A place the user moved the window to, and when it counts as its rest.
+  struct Moved {
+    QPoint to;
+    QDeadlineTimer counts;
+  };
+  // The last maximise request: the window before it, what the answer laid
+  // out, and whether the answer goes back to the window before.
+  struct Maximise {
+    Rest before;
+    double scale = 0;
+    bool tape = false;
+    bool memory = false;
+    bool back = false;
+  };
+
   int chromeHeight() const;
+  // The layout for the scale within the one rule, the window's place left to the caller.
+  void layOut();
   void setContentSize(QSize size);
-  void askLaidOutSize(); // the window system asked for the layout's last size
   bool tapeShown() const;
   bool memoryShown() const;
+  bool answering() const { return m_answeringMaximise || m_answeringOpening; }
+  bool settled() const { return !m_drag && !answering(); }
   QRect availableArea() const;
   void noteFrame();
-  QMargins frameMargins() const; // the frame last seen round the window, or room for a usual one
-  void placeFrameAt(QPoint origin);
-  // The scale, lowered to the largest at which the window fits the screen.
+  QMargins frameMargins() const; // the frame round the window, or room for a usual one
+  // The frame is known at last: the window is fitted to it, by the opening's
+  // rule while the opening's place stands.
+  void fitToFrame();
+  void placeAsOpened();
+  // The scale within the one rule.
   double fittedScale(double scale) const;
+  // Asks the window system for the layout's size with the inside's top left
+  // at a point, moved so that the frame lies on the screen, title bar first.
+  void placeInside(QPoint origin);
+  void placeCentred();
+  void noteRest();
+  Rest rest() const; // the window as it rests now
   // A size the window system reports for the window.
   void windowSystemSize(QSize size);
-  // The answer to a maximise request: the largest scale that fits, centred on the screen.
-  void placeAtLargestScale();
+  // The answer to the last maximise request: the largest scale that fits,
+  // centred, or the window as it was before the answer.
+  void answerMaximise();
 
   QWidget* m_content = nullptr;
   KeyInputField* m_keyInput = nullptr;
@@ -85,10 +127,24 @@ private:
   QWidget* m_memory = nullptr;
   std::function<void()> m_memoryLayout;
   KeyRouting::HeldKeys m_heldKeys;
-  QSize m_laidOut;                  // the window size the layout last set
-  std::vector<QSize> m_askedSizes;  // the sizes the layout asked for since a resize last ended
-  QTimer m_resizeEnd;               // restarted by every size the user gives; runs out when a resize has ended
-  bool m_answeringMaximise = false; // the window system's sizes until the answer settles are not the user's
-  std::optional<QMargins> m_frame;  // the frame last seen round the window in its normal state
-  bool m_frameChecked = false;      // the fit was checked against the frame the window system put round it
+  bool m_opened = false;                // the scale keeps to the one rule once the window has opened
+  std::optional<double> m_openingScale; // the opening's scale, until the window system has framed the window
+  QSize m_laidOut;                      // the window size the layout last set
+  std::vector<QSize> m_askedSizes;      // the sizes the layout asked for since a resize last ended
+  QTimer m_resizeEnd; // restarted by every size the window system reports; runs out when a resize has ended
+  // While the window system may still be busy with the window (taking it
+  // on, undoing a maximise) its sizes are not the user's; the answer is given,
+  // or given again, once they have settled.
+  bool m_answeringMaximise = false;
+  bool m_answeringOpening = false;
+  bool m_leftMaximised = false;    // the window system has reported the window out of the maximised state
+  bool m_activated = false;        // the window has been the active window
+  std::optional<QMargins> m_frame; // the frame the window system first put round the window
+  bool m_frameToFit = false;       // the window is yet to be fitted to that frame
+  Rest m_rest;
+  std::optional<Moved> m_moved; // where the user moved the resting window
+  std::optional<Drag> m_drag;
+  std::optional<Drag> m_heldDrag; // the drag last ended, while it may still go on
+  QDeadlineTimer m_heldDragEnd;
+  std::optional<Maximise> m_maximise;
 };

@@ -5,13 +5,9 @@
 #include "engine/calculator_state.h"
 #include "engine/clearing_keys.h"
 #include "engine/global_variables.h"
-#include "face/key_layout.h"
 #include "face/x_clipboard.h"
 
 #include <QCoreApplication>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -19,11 +15,6 @@ constexpr double kSmallScale = 0.25;
 constexpr double kMediumScale = 0.4;
 constexpr double kLargeScale = 0.5;
 constexpr double kScaleStep = 0.05;
-constexpr double kFaceWidth = FaceLayout::kFaceWidth;
-constexpr double kFaceHeight = FaceLayout::kFaceHeight;
-// Room that "Maximum Size" leaves for the panels (the memory strip plus a margin).
-constexpr int kTapeRoom = MainLayout::kTapeWidth;
-constexpr int kMemoryRoom = MainLayout::kMemoryHeight + 20;
 
 void call(const std::function<void()>& hook) {
   if (hook)
@@ -34,36 +25,20 @@ void call(const std::function<void()>& hook) {
 
 MenuCommands::MenuCommands(MenuHooks hooks) : m_hooks(std::move(hooks)) {}
 
-double MenuCommands::ClampScale(double scale) { return std::clamp(scale, kMinScale, kMaxScale); }
-
-QPoint MenuCommands::CentredOrigin(const QRect& available, QSize window) {
-  const double left = (available.width() - window.width()) / 2.0 + available.left();
-  const double top = (available.height() - window.height()) / 2.0 + available.top();
-  return {static_cast<int>(std::trunc(left)), static_cast<int>(std::trunc(top))};
-}
-
 bool MenuCommands::tapeShown() const { return Global_Variables::bWinTape && hasTape(); }
 bool MenuCommands::memoryShown() const { return Global_Variables::bWinMem && hasMemory(); }
 
 void MenuCommands::setScale(double scale, bool centre) {
-  Global_Variables::scrScale = ClampScale(scale);
+  Global_Variables::scrScale = MainLayout::ClampScale(scale);
   call(m_hooks.updateLayout);
-  if (centre && m_hooks.availableArea && m_hooks.windowSize && m_hooks.moveWindow)
-    m_hooks.moveWindow(CentredOrigin(m_hooks.availableArea(), m_hooks.windowSize()));
+  if (centre)
+    call(m_hooks.centreWindow);
 }
 
 void MenuCommands::_mViewSmall_Action() { setScale(kSmallScale, true); }
 void MenuCommands::_mViewMedium_Action() { setScale(kMediumScale, true); }
 void MenuCommands::_mViewLarge_Action() { setScale(kLargeScale, true); }
-
-void MenuCommands::_mViewFull_Action() {
-  if (!m_hooks.availableArea)
-    return;
-  const QRect area = m_hooks.availableArea();
-  const int width = area.width() - (tapeShown() ? kTapeRoom : 0);
-  const int height = area.height() - (memoryShown() ? kMemoryRoom : 0);
-  setScale(std::min(width / kFaceWidth, height / kFaceHeight), true);
-}
+void MenuCommands::_mViewFull_Action() { setScale(MainLayout::kMaxScale, true); }
 
 void MenuCommands::_mViewMinus5_Action() { setScale(Global_Variables::scrScale - kScaleStep, false); }
 void MenuCommands::_mViewPlus5_Action() { setScale(Global_Variables::scrScale + kScaleStep, false); }

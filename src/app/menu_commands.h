@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
-
 #include <functional>
 
 // What the menu commands need of the main window and of the windows that
@@ -11,12 +7,10 @@
 // is not offered (its item stays disabled) rather than pretending to work.
 struct MenuHooks {
   // The main window.
-  std::function<void()> updateLayout;     // MainWindow::UpdateLayout, after the scale or a panel flag changed
-  std::function<QRect()> availableArea;   // the first screen's area open to windows
-  std::function<QSize()> windowSize;      // the main window's width and height
-  std::function<void(QPoint)> moveWindow; // the main window's left and top
-  std::function<void()> updateDisplay;    // CalcContainer::UpdateDisplay
-  std::function<void()> quit;             // the application's shutdown; empty: QCoreApplication::quit
+  std::function<void()> updateLayout;  // MainWindow::UpdateLayout, after the scale or a panel flag changed
+  std::function<void()> centreWindow;  // MainWindow::centreOnScreen
+  std::function<void()> updateDisplay; // CalcContainer::UpdateDisplay
+  std::function<void()> quit;          // the application's shutdown; empty: QCoreApplication::quit
 
   // The panels: each panel item works once its panel is embedded.
   std::function<bool()> tapeEmbedded;
@@ -34,7 +28,8 @@ class MenuCommands {
 public:
   explicit MenuCommands(MenuHooks hooks);
 
-  // View > "Minimum Size", "Medium Size", "Large Size", "Maximum Size"
+  // View > "Minimum Size", "Medium Size", "Large Size", "Maximum Size": the
+  // window's layout fits the scale to the screen.
   void _mViewSmall_Action();
   void _mViewMedium_Action();
   void _mViewLarge_Action();
@@ -67,13 +62,6 @@ public:
   // A panel counts as shown when its flag is set and the panel exists.
   bool tapeShown() const;
   bool memoryShown() const;
-
-  // The face scale every size command keeps to.
-  static constexpr double kMinScale = 0.25;
-  static constexpr double kMaxScale = 1.0;
-  static double ClampScale(double scale);
-  // The window's top left corner that centres it in an available area.
-  static QPoint CentredOrigin(const QRect& available, QSize window);
 
 private:
   void setScale(double scale, bool centre);

@@ -18,8 +18,6 @@
 #include "tape/tape_container.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <memory>
 
@@ -79,12 +77,7 @@ void connectMenus(CalcContainer& face, MainWindow& window) {
     return;
   MenuHooks hooks;
   hooks.updateLayout = [&window] { window.UpdateLayout(); };
-  hooks.availableArea = [] { return QGuiApplication::primaryScreen()->availableGeometry(); };
-  hooks.windowSize = [&window] { return window.size(); };
-  hooks.moveWindow = [&window](QPoint origin) {
-    window.move(origin);
-    window.keepOnScreen(); // centred by its inner size, a window filling the screen would lose its frame's edge
-  };
+  hooks.centreWindow = [&window] { window.centreOnScreen(); };
   hooks.updateDisplay = [&face] { face.UpdateDisplay(); };
   hooks.quit = [] { QCoreApplication::quit(); };
   hooks.tapeEmbedded = [] { return true; };

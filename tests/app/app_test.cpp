@@ -54,8 +54,8 @@ TEST_F(AppStartTest, FirstStartQuitAndNextStartKeepEverything) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.centralWidget()->size(), QSize(720, 420));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const QSize whole = window.size(); // the face and the menu bar above it
-    EXPECT_EQ(whole.width(), 720);
+    EXPECT_EQ(window.size().width(), 720);
+    const QSize whole = window.frameGeometry().size(); // the face, the menu bar above it and the frame round them
     EXPECT_EQ(window.pos(), QPoint(static_cast<int>((available.width() - whole.width()) / 2.0 + available.left()),
                                    static_cast<int>((available.height() - whole.height()) / 2.0 + available.top())));
     EXPECT_TRUE(messages.texts.isEmpty());

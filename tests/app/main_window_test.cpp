@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
+#include "app/app.h"
 #include "app/main_layout.h"
+#include "app/main_menu_bar.h"
 #include "app_test_support.h"
 #include "engine/global_variables.h"
 #include "face/calc_container.h"
@@ -14,6 +16,9 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -51,28 +56,62 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{1e300, false, false, {100000, 100000}, {}, {}}));
 
 struct ResizeCase {
-  QSize given;
+  QSize given; // the window's content as the user dragged it
+  bool tape, memory;
   double scale;
 };
 
 class UserResizeTest : public ::testing::TestWithParam<ResizeCase> {};
 
-TEST_P(UserResizeTest, TheScaleFollowsTheWidthOrTheHeight) {
-  EXPECT_DOUBLE_EQ(MainLayout::ScaleForUserSize(GetParam().given), GetParam().scale);
+// The largest scale at which the face and the shown panels fit the size given.
+TEST_P(UserResizeTest, TheWholeLayoutFitsTheDraggedSize) {
+  const ResizeCase& c = GetParam();
+  EXPECT_DOUBLE_EQ(MainLayout::ScaleForDraggedSize(c.given, c.tape, c.memory), c.scale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, UserResizeTest,
-                         ::testing::Values(ResizeCase{{1200, 700}, 0.5},           // exactly 12 : 7, height rule
-                                           ResizeCase{{1000, 700}, 1000.0 / 2400}, // narrower: width rule
-                                           ResizeCase{{1400, 600}, 600.0 / 1400},  // wider: height rule
-                                           ResizeCase{{3000, 1500}, 1.0},          // clamped
-                                           ResizeCase{{100, 50}, 0.25}, ResizeCase{{600, 0}, 0.25}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, UserResizeTest,
+    ::testing::Values(ResizeCase{{1200, 700}, false, false, 0.5},           // exactly 12 : 7
+                      ResizeCase{{1000, 700}, false, false, 1000.0 / 2400}, // narrower: the width decides
+                      ResizeCase{{1400, 600}, false, false, 600.0 / 1400},  // wider: the height decides
+                      ResizeCase{{3000, 1500}, false, false, 1.0},          // clamped
+                      ResizeCase{{100, 50}, false, false, 0.25}, ResizeCase{{600, 0}, false, false, 0.25},
+                      ResizeCase{{1450, 1000}, true, true, 0.5},          // the layout of 0.5 with both panels
+                      ResizeCase{{1250, 900}, true, true, 1000.0 / 2400}, // that dragged 200 by 100 inward
+                      ResizeCase{{1250, 900}, true, false, 1000.0 / 2400},
+                      ResizeCase{{1250, 900}, false, true, 600.0 / 1400}));
+
+struct AnchorCase {
+  const char* name;
+  QRect dragged;
+  QPoint origin;
+  friend void PrintTo(const AnchorCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class AnchorTest : public ::testing::TestWithParam<AnchorCase> {};
+
+// The window at 100, 100, 1000 x 800 is dragged by one corner and takes a
+// layout of 700 x 600: the corner opposite the dragged one stays put.
+TEST_P(AnchorTest, TheCornerOppositeTheDraggedOneStaysPut) {
+  EXPECT_EQ(MainLayout::AnchoredOrigin(QRect(100, 100, 1000, 800), GetParam().dragged, QSize(700, 600)),
+            GetParam().origin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, AnchorTest,
+                         ::testing::Values(AnchorCase{"top_left", {300, 200, 800, 700}, {400, 300}},
+                                           AnchorCase{"top_right", {100, 200, 800, 700}, {100, 300}},
+                                           AnchorCase{"bottom_left", {300, 100, 800, 700}, {400, 100}},
+                                           AnchorCase{"bottom_right", {100, 100, 800, 700}, {100, 100}},
+                                           AnchorCase{"moved_and_resized_at_once", {0, 0, 800, 700}, {0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Truncated toward zero, also left of the main screen.
 TEST(MainLayoutCentre, CountsTheScreenOriginOnce) {
   EXPECT_EQ(MainLayout::CenteredOrigin(QRect(0, 0, 800, 600), QSize(720, 420)), QPoint(40, 90));
   EXPECT_EQ(MainLayout::CenteredOrigin(QRect(100, 50, 1920, 1000), QSize(720, 420)), QPoint(700, 340));
   EXPECT_EQ(MainLayout::CenteredOrigin(QRect(-1920, 0, 1920, 1080), QSize(721, 421)), QPoint(-1320, 329));
+  EXPECT_EQ(MainLayout::CenteredOrigin(QRect(0, 0, 1000, 800), QSize(1485, 801)), QPoint(-242, 0));
+  EXPECT_EQ(MainLayout::CenteredOrigin(QRect(100, 30, 1000, 800), QSize(601, 401)), QPoint(299, 229));
 }
 
 struct FitCase {
@@ -149,6 +188,20 @@ protected:
     return !window.isMaximized() && window.centralWidget()->size() == layout &&
            available().contains(window.frameGeometry());
   }
+  // Laid out on the screen, shown, and done with what its showing brought about.
+  static bool settledOnScreen(const MainWindow& window) {
+    const bool settled = EventuallyTrue([&] { return laidOutOnScreen(window) && window.isActiveWindow(); });
+    QCoreApplication::processEvents();
+    return settled && laidOutOnScreen(window);
+  }
+  // The frame lies as far from the left as from the right of the available
+  // area, and as far from the top as from the bottom, give or take the pixel
+  // that halving truncates.
+  static bool centred(const QWidget& window) {
+    const QRect area = available(), frame = window.frameGeometry();
+    return std::abs((frame.left() - area.left()) - (area.right() - frame.right())) <= 1 &&
+           std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())) <= 1;
+  }
 };
 
 TEST_F(MainWindowTest, OpeningClampsTheScaleAndSizesTheFace) {
@@ -183,6 +236,8 @@ TEST_F(MainWindowTest, AUserResizeSetsTheScaleAndTheLayoutsOwnSizeDoesNotFeedBac
 
 TEST_F(MainWindowTest, APanelFlagReservesNoRoomUntilThePanelExists) {
   Global_Variables::bWinTape = Global_Variables::bWinMem = true;
+  openAt(1.0);
+  EXPECT_EQ(Global_Variables::scrScale, 1.0); // the full face fits the screen without the panels
   MainWindow& window = openAt(0.3);
   EXPECT_EQ(window.size(), QSize(720, 420));
 
@@ -210,7 +265,7 @@ TEST_F(MainWindowTest, AScaleTooLargeForTheScreenOpensAtOneThatFits) {
 // The size commands run the layout: a scale beyond the screen is brought down to what fits.
 TEST_F(MainWindowTest, TheLayoutNeverTakesAScaleBeyondTheScreen) {
   MainWindow& window = openWithPanelsAt(0.3);
-  ASSERT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window); }));
+  ASSERT_TRUE(settledOnScreen(window));
   Global_Variables::scrScale = 1.0; // as Increase Size leaves it
   window.UpdateLayout();
   EXPECT_DOUBLE_EQ(Global_Variables::scrScale, fittingScale(window));
@@ -220,25 +275,96 @@ TEST_F(MainWindowTest, TheLayoutNeverTakesAScaleBeyondTheScreen) {
 // Maximising is answered with the largest scale that fits, the window placed on the screen.
 TEST_F(MainWindowTest, MaximisingGivesTheLargestScaleThatFits) {
   MainWindow& window = openWithPanelsAt(0.3);
-  ASSERT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window); }));
+  ASSERT_TRUE(settledOnScreen(window));
   window.showMaximized();
   EXPECT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window) && Global_Variables::scrScale > 0.3; }));
   EXPECT_DOUBLE_EQ(Global_Variables::scrScale, fittingScale(window));
+}
+
+// A second maximise after the calculator answered one goes back to the
+// scale and the place before it.
+TEST_F(MainWindowTest, MaximisingAgainGoesBackToTheScaleBefore) {
+  MainWindow& window = openWithPanelsAt(0.3);
+  ASSERT_TRUE(settledOnScreen(window));
+  const QRect before = window.geometry();
+  window.showMaximized();
+  ASSERT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window) && Global_Variables::scrScale > 0.3; }));
+  window.showMaximized();
+  EXPECT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window) && Global_Variables::scrScale == 0.3; }));
+  EXPECT_TRUE(EventuallyTrue([&] { return window.geometry() == before; }));
 }
 
 // Once the user lets go, the window takes the layout's size for the new
 // scale and lies on the screen, though the drag took it past the edge.
 TEST_F(MainWindowTest, AResizeEndsWithTheLayoutsSizeOnTheScreen) {
   MainWindow& window = openWithPanelsAt(0.25);
-  ASSERT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window); }));
+  ASSERT_TRUE(settledOnScreen(window));
   const QRect area = available();
   window.move(area.right() - window.frameGeometry().width() + 1, area.bottom() - window.frameGeometry().height() + 1);
-  const QSize dragged = window.size() + QSize(230, 0);
+  const QSize dragged = window.size() + QSize(230, 150);
   QResizeEvent drag(dragged, window.size()); // the size the window system reports while the user drags
   QCoreApplication::sendEvent(window.windowHandle(), &drag);
   ASSERT_GT(Global_Variables::scrScale, 0.25);
   EXPECT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window); }));
-  EXPECT_DOUBLE_EQ(Global_Variables::scrScale, dragged.width() / 2400.0);
+  EXPECT_DOUBLE_EQ(Global_Variables::scrScale, (dragged.width() - 250) / 2400.0);
+}
+
+struct DragCase {
+  const char* name;
+  QMargins moved; // how far each edge of the window is dragged outward
+  double scale;
+  friend void PrintTo(const DragCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FrameDragTest : public MainWindowTest, public ::testing::WithParamInterface<DragCase> {};
+
+// The window at 0.4 with both panels (1210 x 860) is dragged by its frame:
+// the scale is the largest at which the face and the panels fit the dragged
+// size, the window never grows past it, and the edges not dragged stay put.
+TEST_P(FrameDragTest, TheLayoutFitsTheDraggedSizeAndTheOppositeCornerStays) {
+  const DragCase& c = GetParam();
+  MainWindow& window = openWithPanelsAt(0.4);
+  ASSERT_TRUE(settledOnScreen(window));
+  const QRect before = window.geometry();
+  const QRect dragged = before.marginsAdded(c.moved);
+  window.windowHandle()->setGeometry(dragged); // as the window system reports a drag
+  EXPECT_TRUE(EventuallyTrue([&] { return Global_Variables::scrScale == c.scale && laidOutOnScreen(window); }))
+      << Global_Variables::scrScale;
+  const QRect after = window.geometry();
+  EXPECT_TRUE(dragged.contains(after));
+  EXPECT_EQ(c.moved.left() == 0 ? after.left() : after.right(), c.moved.left() == 0 ? before.left() : before.right());
+  EXPECT_EQ(c.moved.top() == 0 ? after.top() : after.bottom(), c.moved.top() == 0 ? before.top() : before.bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, FrameDragTest,
+                         ::testing::Values(DragCase{"top_left_inward", {-200, -100, 0, 0}, 760.0 / 2400},
+                                           DragCase{"bottom_right_inward", {0, 0, -200, -100}, 760.0 / 2400},
+                                           DragCase{"bottom_right_outward", {0, 0, 300, 200}, 1260.0 / 2400},
+                                           DragCase{"right_edge_outward", {0, 0, 300, 0}, 0.4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A stored scale too large for the screen opens at the one that Maximum
+// Size gives, centred as that command centres, the frame on the screen.
+TEST_F(MainWindowTest, AStoredLargeScaleOpensAsMaximumSizeLaysOut) {
+  QTemporaryDir home;
+  qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+  WriteFileBytes(home.path() + "/KOVSoftware/KOV-LYN Lumarine/Settings.txt",
+                 R"({"WScale":1.0,"WTape":true,"WStkFin":true})");
+  RecordedMessages messages;
+  App app;
+  app.Event_Open();
+  MainWindow& window = *MainWindow::getInstance();
+  EXPECT_TRUE(EventuallyTrue([&] {
+    return laidOutOnScreen(window) && centred(window) && Global_Variables::scrScale == fittingScale(window);
+  })) << Global_Variables::scrScale
+      << " " << fittingScale(window);
+  const double opened = Global_Variables::scrScale;
+  const QRect openedFrame = window.frameGeometry();
+
+  dynamic_cast<MainMenuBar&>(*window.menuBar()).item("mViewFull")->trigger();
+  EXPECT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window); }));
+  EXPECT_EQ(Global_Variables::scrScale, opened);
+  EXPECT_EQ(window.frameGeometry(), openedFrame);
 }
 
 } // namespace

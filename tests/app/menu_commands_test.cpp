@@ -24,12 +24,12 @@ using TapeLine = RecordingServices::TapeLine;
 namespace {
 
 // A main window as the layout sizes it: the face at the scale, the tape
-// column and the memory strip beside it while they are shown.
+// column and the memory strip beside it while they are shown. Fitting the
+// scale to the screen and centring are the window's own.
 struct FakeWindow {
-  QRect available{0, 0, 1920, 1040};
   QSize size;
-  std::optional<QPoint> movedTo;
   int layouts = 0;
+  std::vector<double> centredAt; // the scale at each centring
   int displayUpdates = 0;
 
   void layout() {
@@ -57,9 +57,7 @@ protected:
   MenuCommands commands(bool panels = true) {
     MenuHooks hooks;
     hooks.updateLayout = [this] { window.layout(); };
-    hooks.availableArea = [this] { return window.available; };
-    hooks.windowSize = [this] { return window.size; };
-    hooks.moveWindow = [this](QPoint origin) { window.movedTo = origin; };
+    hooks.centreWindow = [this] { window.centredAt.push_back(Global_Variables::scrScale); };
     hooks.updateDisplay = [this] { ++window.displayUpdates; };
     hooks.tapeEmbedded = [panels] { return panels; };
     hooks.memoryEmbedded = [panels] { return panels; };
@@ -82,59 +80,27 @@ protected:
   std::vector<std::string> calls;
 };
 
-TEST_F(MenuCommandsTest, FixedSizesSetTheScaleAndCentreTheWindow) {
+// Maximum Size asks for the full size, which the window's layout brings
+// down to what fits the screen.
+TEST_F(MenuCommandsTest, SizesSetTheScaleLayOutAndCentreTheWindow) {
   const struct {
     void (MenuCommands::*command)();
     double scale;
-    QPoint origin; // 1920 x 1040 available, window of the face alone
   } rows[] = {
-      {&MenuCommands::_mViewSmall_Action, 0.25, {660, 345}},
-      {&MenuCommands::_mViewMedium_Action, 0.4, {480, 240}},
-      {&MenuCommands::_mViewLarge_Action, 0.5, {360, 170}},
+      {&MenuCommands::_mViewSmall_Action, 0.25},
+      {&MenuCommands::_mViewMedium_Action, 0.4},
+      {&MenuCommands::_mViewLarge_Action, 0.5},
+      {&MenuCommands::_mViewFull_Action, 1.0},
   };
   MenuCommands menu = commands();
+  std::vector<double> scales;
   for (const auto& row : rows) {
     (menu.*row.command)();
     EXPECT_EQ(Global_Variables::scrScale, row.scale);
-    EXPECT_EQ(window.movedTo, row.origin) << row.scale;
+    scales.push_back(row.scale);
   }
-  EXPECT_EQ(window.layouts, 3);
-}
-
-TEST_F(MenuCommandsTest, CentringTruncatesTowardZeroAndAddsTheAreaOrigin) {
-  EXPECT_EQ(MenuCommands::CentredOrigin({0, 0, 1000, 800}, {1485, 801}), QPoint(-242, 0));
-  EXPECT_EQ(MenuCommands::CentredOrigin({100, 30, 1000, 800}, {601, 401}), QPoint(299, 229));
-}
-
-TEST_F(MenuCommandsTest, MaximumSizeFitsTheScreenWithinTheScaleLimits) {
-  const struct {
-    QRect available;
-    bool tape, memory;
-    double scale;
-  } rows[] = {
-      {{0, 0, 1920, 1040}, true, true, 720.0 / 1400},
-      {{0, 0, 1920, 1040}, true, false, 1670.0 / 2400},
-      {{0, 0, 1920, 1040}, false, false, 1040.0 / 1400},
-      {{0, 0, 1920, 1040}, false, true, 720.0 / 1400},
-      {{0, 0, 500, 300}, false, false, 0.25},  // too small a screen still leaves the smallest face
-      {{0, 0, 5120, 2880}, false, false, 1.0}, // a huge one the largest
-  };
-  MenuCommands menu = commands();
-  for (const auto& row : rows) {
-    Global_Variables::bWinTape = row.tape;
-    Global_Variables::bWinMem = row.memory;
-    window.available = row.available;
-    menu._mViewFull_Action();
-    EXPECT_EQ(Global_Variables::scrScale, row.scale) << row.available.width();
-    EXPECT_EQ(window.movedTo, MenuCommands::CentredOrigin(row.available, window.size));
-  }
-  EXPECT_EQ(720.0 / 1400, 0.5142857142857142);
-}
-
-TEST_F(MenuCommandsTest, MaximumSizeReservesNothingForAPanelThatDoesNotExist) {
-  Global_Variables::bWinTape = Global_Variables::bWinMem = true;
-  commands(false)._mViewFull_Action();
-  EXPECT_EQ(Global_Variables::scrScale, 1040.0 / 1400);
+  EXPECT_EQ(window.layouts, 4);
+  EXPECT_EQ(window.centredAt, scales);
 }
 
 TEST_F(MenuCommandsTest, StepsKeepThePlaceAndTheLimits) {
@@ -154,7 +120,7 @@ TEST_F(MenuCommandsTest, StepsKeepThePlaceAndTheLimits) {
   menu._mViewPlus5_Action();
   EXPECT_EQ(Global_Variables::scrScale, 1.0);
   EXPECT_EQ(window.layouts, 9);
-  EXPECT_FALSE(window.movedTo);
+  EXPECT_TRUE(window.centredAt.empty());
 }
 
 TEST_F(MenuCommandsTest, PanelTogglesRelayAndLeavePrintingAlone) {
