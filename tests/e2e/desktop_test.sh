@@ -133,12 +133,12 @@ settled() {
   return 1
 }
 
-step "the frame's bottom right corner dragged 230 px to the right"
+step "the frame's bottom right corner dragged 230 px to the right and 130 px down"
 read -r left right top bottom <<<"$(frame_extents)"
 corner_x=$((x + w + right - 1))
 corner_y=$((y + h + bottom - 1))
 xdotool mousemove $corner_x $corner_y mousedown 1
-for dx in $(seq 10 10 230); do xdotool mousemove $((corner_x + dx)) $corner_y; done
+for dx in $(seq 10 10 230); do xdotool mousemove $((corner_x + dx)) $((corner_y + dx * 13 / 23)); done
 xdotool mouseup 1
 dragged_layout() {
   settled || return 1
