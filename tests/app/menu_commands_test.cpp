@@ -3,6 +3,7 @@
 #include "engine/global_variables.h"
 #include "engine/services.h"
 #include "engine/settings_vars.h"
+#include "face/x_clipboard.h"
 #include "support/key_press.h"
 #include "support/recording_services.h"
 
@@ -11,9 +12,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMimeData>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -205,7 +208,57 @@ TEST_F(MenuCommandsTest, CopiedTextIsPlainAndPastesBackExactly) {
   QLocale::setDefault(before);
 }
 
-// The plain form, the display's form and the locale's form; nothing else.
+// Under a locale that writes a decimal comma and groups with a point, the
+// program's own copies paste back exactly and texts from elsewhere read the
+// locale's way.
+TEST_F(MenuCommandsTest, UnderAGermanLocaleCopiesPasteBackExactlyAndOtherTextsReadTheGermanWay) {
+  const struct {
+    const char* foreign; // a text from another program; none: Copy of the value
+    double value;
+  } rows[] = {
+      {nullptr, 1.234}, {nullptr, -123.456}, {nullptr, 0.1 + 0.2},      {nullptr, 1234.5},
+      {"1.234", 1234},  {"1,234", 1.234},    {"-123.456,5", -123456.5},
+  };
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  MenuCommands menu = commands();
+  for (const auto& row : rows) {
+    Calculator::Stk[1] = row.value;
+    if (row.foreign)
+      setClipboard(QString::fromUtf8(row.foreign));
+    else
+      menu._mEditCopy_Action();
+    Calculator::Stk[1] = 7;
+    Calculator::bLift = false;
+    menu._mEditPaste_Action();
+    EXPECT_EQ(Calculator::Stk[1], row.value) << (row.foreign ? row.foreign : "a copy");
+  }
+}
+
+// Another program may put anything under the program's own format: what is
+// not a plain number there leaves the text to be read.
+TEST_F(MenuCommandsTest, PasteTakesTheExactFormatFirstAndTheTextWhenItIsMalformed) {
+  const struct {
+    const char* exact;
+    const char* text;
+    std::optional<double> value; // none: refused, X stays
+  } rows[] = {
+      {"1.234", "9", 1.234}, {"1,5", "2.5", 2.5}, {"inf", "2.5", 2.5},   {"", "2.5", 2.5},
+      {" 3", "2.5", 2.5},    {"1e", "2.5", 2.5},  {"3\xff", "2.5", 2.5}, {"nan", "hello", {}},
+  };
+  MenuCommands menu = commands();
+  for (const auto& row : rows) {
+    auto data = std::make_unique<QMimeData>();
+    data->setText(QString::fromUtf8(row.text));
+    data->setData(XClipboard::kExactFormat, row.exact);
+    QGuiApplication::clipboard()->setMimeData(data.release());
+    Calculator::Stk[1] = -7;
+    Calculator::bLift = false;
+    menu._mEditPaste_Action();
+    EXPECT_EQ(Calculator::Stk[1], row.value.value_or(-7)) << row.exact;
+  }
+}
+
+// The locale's form, the plain form and the display's form; nothing else.
 TEST_F(MenuCommandsTest, PastedTextsAreReadInThreeFormsOnly) {
   const struct {
     const char* text;

@@ -4,7 +4,7 @@
 // windows a test left are closed (the panel singletons make new ones on next
 // use), every installed hook and seam is removed, the engine, the settings
 // and the process-wide variables are reset, and the clipboard and the data
-// folder are the machine's again.
+// folder are the machine's again, and so is the locale.
 #include "app/app_messages.h"
 #include "engine/global_variables.h"
 #include "engine/services.h"
@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -37,6 +38,7 @@ public:
     ResetEngine();
     restoreGlobals();
     QGuiApplication::clipboard()->clear();
+    QLocale::setDefault(locale);
     QStandardPaths::setTestModeEnabled(false);
     qunsetenv("XDG_DATA_HOME");
   }
@@ -75,6 +77,7 @@ private:
   bool bWinTape = false;
   Global_Variables::Rgb dspColor, memBackColor, tapeBackColor;
   std::string appFolder;
+  QLocale locale; // the system's, as the first test found it
 };
 
 } // namespace
