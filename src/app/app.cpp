@@ -20,7 +20,15 @@
 #include <QGuiApplication>
 
 namespace {
+
 App* theApp = nullptr;
+
+// Said from the event loop, where a quit signal can close the box.
+void SayFromTheEventLoop(App* app, const QString& text) {
+  QMetaObject::invokeMethod(
+      app, [text] { AppMessages::Show(AppMessages::Kind::Warning, text); }, Qt::QueuedConnection);
+}
+
 } // namespace
 
 App::App() {
@@ -90,7 +98,7 @@ void App::Event_Open() {
 
   const QString notice = StateFiles::StartNotice(settings, memory, TapeContainer::getInstance()->loadNotice());
   if (!notice.isEmpty())
-    AppMessages::Show(AppMessages::Kind::Warning, notice);
+    SayFromTheEventLoop(this, notice);
 }
 
 bool App::Event_CancelClose() {

@@ -18,7 +18,8 @@ public:
   static App* instance();
 
   // Data folder, financial registers, face, settings and memory (reset, then
-  // read), colours, the first display, the main window, printing.
+  // read), colours, the first display, the main window, printing; a notice
+  // about what could not be read follows from the event loop.
   void Event_Open();
   // Saves both state files, once per run; never vetoes the quit.
   bool Event_CancelClose();

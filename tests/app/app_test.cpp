@@ -109,6 +109,9 @@ TEST_F(AppStartTest, DamagedFilesStartWithWhatCanBeReadAndAreReportedOnce) {
   EXPECT_TRUE(MainWindow::getInstance()->isVisible());
   EXPECT_EQ(Settings_Vars::nDigits, 10);
   EXPECT_EQ(Calculator::Stk[1], 7);
+  // The notice waits for the event loop, where a quit can close it.
+  EXPECT_TRUE(messages.texts.isEmpty());
+  ASSERT_TRUE(EventuallyTrue([this] { return !messages.texts.isEmpty(); }));
   ASSERT_EQ(messages.texts.size(), 1);
   EXPECT_TRUE(messages.texts[0].contains("Settings.txt.bad"));
   EXPECT_TRUE(messages.texts[0].contains("\"REG-01\""));
