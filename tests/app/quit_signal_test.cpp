@@ -1,5 +1,6 @@
-// The real program, ended the way desktops end programs: keyed by the
-// keyfeeder input plugin on the offscreen platform, then sent signals.
+// The real program, ended the way desktops end programs and started twice on
+// one data folder: keyed by the keyfeeder input plugin on the offscreen
+// platform, then sent signals.
 #include "app_test_support.h"
 
 #include <QDeadlineTimer>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,13 @@ public:
     return m_process.exitCode();
   }
 
+  void kill() {
+    m_process.kill();
+    m_process.waitForFinished(kStartMs);
+  }
+
+  bool showedABox() const { return QFile::exists(m_feed + "/modal"); }
+
 private:
   QString m_feed;
   QProcess m_process;
@@ -101,6 +110,15 @@ protected:
 
   QString dataFolder() const { return home.path() + "/data/KOVSoftware/KOV-LYN Lumarine"; }
   QString dataFile(const QString& name) const { return dataFolder() + "/" + name; }
+
+  // Every entry of the data folder with its bytes.
+  std::map<std::string, std::string> folderContents() const {
+    std::map<std::string, std::string> contents;
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo& entry : QDir(dataFolder()).entryInfoList(all))
+      contents[entry.fileName().toStdString()] = ReadFileBytes(entry.filePath()).toStdString();
+    return contents;
+  }
 
   QTemporaryDir home;
 };
@@ -198,6 +216,42 @@ TEST_F(QuitSignalTest, ASecondSignalWhileTheQuitWaitsEndsAtOnce) {
   ASSERT_NO_FATAL_FAILURE(program.signal(SIGTERM));
   EXPECT_EQ(program.exitCode(), 128 + SIGTERM);
   EXPECT_FALSE(QFile::exists(dataFile("Memory.txt")));
+}
+
+// The second start says so, ends by itself when its box is dismissed and
+// leaves the folder as it found it; the first saves its own work at its quit.
+TEST_F(QuitSignalTest, ASecondStartOnTheSameFolderSavesNothing) {
+  WriteFileBytes(dataFile("Settings.txt"), kTraceAndTape);
+  Program first(home.path(), "first");
+  ASSERT_NO_FATAL_FAILURE(first.start(kTwelveEnterThreePlus));
+  ASSERT_NO_FATAL_FAILURE(first.waitFor("keyed"));
+  const auto before = folderContents();
+
+  Program second(home.path(), "second");
+  ASSERT_NO_FATAL_FAILURE(second.start("\r")); // Return dismisses the box
+  EXPECT_EQ(second.exitCode(), 1);
+  EXPECT_TRUE(second.showedABox());
+  EXPECT_EQ(folderContents(), before);
+
+  ASSERT_NO_FATAL_FAILURE(first.signal(SIGTERM));
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_TRUE(ReadFileBytes(dataFile("Memory.txt")).contains(kSum));
+}
+
+// A program that was killed cannot give the folder back; the next start takes it over.
+TEST_F(QuitSignalTest, AKilledProgramDoesNotLockTheFolder) {
+  WriteFileBytes(dataFile("Settings.txt"), kTraceAndTape);
+  Program killed(home.path(), "killed");
+  ASSERT_NO_FATAL_FAILURE(killed.start("7"));
+  ASSERT_NO_FATAL_FAILURE(killed.waitFor("keyed"));
+  killed.kill();
+
+  Program next(home.path(), "next");
+  ASSERT_NO_FATAL_FAILURE(next.start(kTwelveEnterThreePlus));
+  ASSERT_NO_FATAL_FAILURE(next.waitFor("keyed"));
+  ASSERT_NO_FATAL_FAILURE(next.signal(SIGTERM));
+  EXPECT_EQ(next.exitCode(), 0);
+  EXPECT_TRUE(ReadFileBytes(dataFile("Memory.txt")).contains(kSum));
 }
 
 } // namespace
