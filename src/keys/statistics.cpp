@@ -138,7 +138,8 @@ double yEstimate(double x, const Spread& s) { return ((x * n() - sumX()) * s.h +
 
 constexpr std::array<KeyRoute, 7> kRoutes{{
     {"", 49, 49, &Key49},
-    {"43", 49, 49, &Key4349},
+    // Right after a Σ+ line, the line g Σ− removes x alone.
+    {.head = "43", .first = 49, .last = 49, .proc = &Key4349, .keepsMarker = true},
     {"43", 0, 0, &Key430},
     {"43", 1, 1, &Key431},
     {"43", 2, 2, &Key432},

@@ -3,6 +3,7 @@
 #include "engine/key_names.h"
 #include "engine/services.h"
 #include "engine/settings_vars.h"
+#include "keys/statistics.h"
 #include "support/key_driver.h"
 #include "support/key_press.h"
 #include "support/recording_services.h"
@@ -177,7 +178,12 @@ protected:
   std::size_t keyDirectly(const Start& start, const std::vector<Keys>& lines) {
     begin(start);
     for (std::size_t k = 0; k < lines.size(); ++k) {
-      press(lines[k]);
+      // The one difference by design: the line g Σ− finds the statistics
+      // marker of a Σ+ line before it, where the keyed g ends it.
+      if (lines[k] == Keys{kG, 49} && Calculator::keyPrefix == Calculator::kStatisticsMarker)
+        Calculator::Key4349();
+      else
+        press(lines[k]);
       if (!services.errorBoxes.empty())
         return k + 1;
     }

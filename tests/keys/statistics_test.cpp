@@ -82,15 +82,16 @@ TEST_F(StatisticsKeys, SigmaPlusLeavesCountMarkerAndLastX) {
   EXPECT_EQ(services.tape, (Tape{{"[ ENTER ]", " 7.00"}, {"", " 3.00"}, {"[ ∑+ ]", " 1.00"}, {"[ ∑- ] =", " 0.00"}}));
 }
 
-// The lines Σ+, 5, g Σ− of a program act as the keys do: the g before Σ−
-// ends the statistics marker, so Σ− removes the point (5, Y) from all six sums.
-TEST_F(StatisticsKeys, SigmaMinusInAProgramRemovesThePointAsKeyed) {
+// From the keyboard the g before Σ− ends the statistics marker, so 5 g Σ−
+// removes the point (5, Y) from all six sums. In a program the line g Σ−
+// meets the marker that the Σ+ line left (number entry keeps it) and removes
+// 5 from R1..R3 only.
+TEST_F(StatisticsKeys, SigmaMinusInAProgramAfterSigmaPlusRemovesXOnly) {
   press({"7", "36", "3", "49", "5", "43|49"});
-  const Sums keyed = sums();
+  EXPECT_EQ(sums(), (Sums{0, -2, -16, 0, 0, -14}));
   SetUp();
   press({"42|31", "7", "36", "3", "49", "5", "43|49", "42|31", "31"});
-  EXPECT_EQ(sums(), keyed);
-  EXPECT_EQ(sums(), (Sums{0, -2, -16, 0, 0, -14}));
+  EXPECT_EQ(sums(), (Sums{0, -2, -16, 7, 49, 21}));
 }
 
 TEST_F(StatisticsKeys, AlgebraicModeKeepsLastX) {
