@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Calculator {
 namespace {
@@ -23,22 +24,39 @@ double& sumY() { return StoReg[4]; }
 double& sumY2() { return StoReg[5]; }
 double& sumXY() { return StoReg[6]; }
 
-// A spread below the rounding noise of its own sums is no spread at all:
-// three equal values leave nΣx² − (Σx)² a few ulps off 0, of either sign.
-constexpr double kSpreadNoise = 1E-12;
+// Each of the n additions that built a sum may round, so a term worked out
+// from the sums is known only to within about n·ε of its scale (ε = 2^-52).
+// Equal values summed as Σ+ sums them leave at most 0.87·n·ε of nΣx² (values
+// repeated 2 to 500 times; three is the worst case), and the rounding bound
+// is near 1.5·n·ε: 4 stays clear of both, yet keeps 10000000, 10000001,
+// 10000002, whose spread of 6 against nΣx² ≈ 9E14 a factor of 10 would lose.
+constexpr double kRoundingFactor = 4;
 
-// nΣv² − (Σv)², or 0 when it is below kSpreadNoise of nΣv².
+// The largest error that rounding in the sums gives a term of this scale.
+double roundingError(double scale) {
+  return kRoundingFactor * std::fabs(n()) * std::numeric_limits<double>::epsilon() * std::fabs(scale);
+}
+
+// nΣv² − (Σv)², or 0 when it is negative or within the rounding error of nΣv².
 double spread(double sum, double sumOfSquares) {
-  const double scaled = n() * sumOfSquares;
-  const double value = scaled - sum * sum;
-  return value <= kSpreadNoise * std::fabs(scaled) ? 0 : value;
+  const double scale = n() * sumOfSquares;
+  const double value = scale - sum * sum;
+  return value <= roundingError(scale) ? 0 : value;
+}
+
+// nΣxy − ΣyΣx, or 0 within the rounding error: its scale is the geometric
+// mean of the two spreads' scales, as |Σxy| ≤ √(Σx²·Σy²).
+double crossSpread() {
+  const double scale = std::sqrt(std::fabs(n() * sumX2())) * std::sqrt(std::fabs(n() * sumY2()));
+  const double value = n() * sumXY() - sumY() * sumX();
+  return std::fabs(value) <= roundingError(scale) ? 0 : value;
 }
 
 // The terms of the regression, each n times a centred sum.
 struct Spread {
-  double h = n() * sumXY() - sumY() * sumX(); // nΣxy − ΣyΣx
-  double dx = spread(sumX(), sumX2());        // nΣx² − (Σx)²
-  double dy = spread(sumY(), sumY2());        // nΣy² − (Σy)²
+  double h = crossSpread();            // nΣxy − ΣyΣx
+  double dx = spread(sumX(), sumX2()); // nΣx² − (Σx)²
+  double dy = spread(sumY(), sumY2()); // nΣy² − (Σy)²
   double p = dx * dy;
 };
 
@@ -120,7 +138,8 @@ double yEstimate(double x, const Spread& s) { return ((x * n() - sumX()) * s.h +
 
 constexpr std::array<KeyRoute, 7> kRoutes{{
     {"", 49, 49, &Key49},
-    {"43", 49, 49, &Key4349},
+    // Right after a Σ+ line, the line g Σ− removes x alone.
+    {.head = "43", .first = 49, .last = 49, .proc = &Key4349, .keepsMarker = true},
     {"43", 0, 0, &Key430},
     {"43", 1, 1, &Key431},
     {"43", 2, 2, &Key432},

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"enter", "36", 6, false}, LineCase{"fix_digit", "42|3", 6, false},
         LineCase{"sci_as_stored_by_program_entry", "42|48", 6, false}, LineCase{"gto", "43|33|012", 12, false},
         LineCase{"gto_short_number", "43|33|7", 7, false}, LineCase{"run_stop_line", "31", 6, false},
-        LineCase{"recall_g_digit_as_keyed", "45|43|3", 6, false},
+        LineCase{"recall_g_digit_as_keyed", "45|43|3", 6, false}, LineCase{"store_register_ten", "44|10", 6, false},
+        LineCase{"recall_register_ten", "45|10", 6, true},
         // Refused, but a known key: the pointer passes over the line.
         LineCase{"sst", "32", 6, true}, LineCase{"on", "41", 6, true}, LineCase{"f_alone", "42", 6, true},
         LineCase{"g_alone", "43", 6, true}, LineCase{"mem", "43|9", 6, true}, LineCase{"undo", "43|10", 6, true},

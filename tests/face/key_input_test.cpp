@@ -168,6 +168,17 @@ TEST_F(KeyInput, EachPrefixStateReachesItsProcedureOrStoresItsLine) {
   }
 }
 
+// ( 2 + 3 ) × ( 4 − 1 ) = STO 3 keyed into an algebraic program: g STO and
+// g RCL are stored as the parentheses, so the run gives 15, as keyed.
+TEST_F(KeyInput, ParenthesesKeyedIntoAnAlgebraicProgramAreStoredAndRun) {
+  Settings_Vars::bALG = true;
+  keys({42, 31, 43, 44, 2, 40, 3, 43, 45, 20, 43, 44, 4, 30, 1, 43, 45, 36, 44, 3, 42, 31});
+  EXPECT_EQ(Calculator::PrgLst[1], "43|44");
+  EXPECT_EQ(Calculator::PrgLst[5], "43|45");
+  keys({31});
+  EXPECT_EQ(Calculator::StoReg[3], 15.0);
+}
+
 TEST_F(KeyInput, PendingStatesShowTheirSequenceText) {
   struct Pending {
     std::vector<std::int64_t> codes;

@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         RegisterCase{
             "sto_point_keyed", {}, {"1", "2", "48", "5", "44|48|3"}, "R13", 12.5, {{"", " 12.50"}, {"[ STO ] 13", ""}}},
         RegisterCase{"sto_point_finished", {"7", "36"}, {"44|48|0"}, "R10", 7, {{"[ STO ] 10", ""}}},
+        // No key makes the line 44|10, but a program line read from a file can hold it.
+        RegisterCase{"sto_register_ten_line", {"7", "36"}, {"44|10"}, "R10", 7, {{"[ STO ] 10", " 7.00"}}},
         RegisterCase{"sto_pv", {}, {"2", "44|13"}, "PV", 2, {{"[ STO ] [ PV ]", " 2.00"}}},
         RegisterCase{"sto_point_fv_is_sto_fv", {"4"}, {"44|48|15"}, "FV", 4, {{"[ STO ] [ FV ]", " 4.00"}}},
         RegisterCase{"sto_minus", {"1", "0", "44|3", "4"}, {"44|30|3"}, "R3", 6, {{"[ STO ][ - ] 3", " 4.00"}}},
@@ -175,7 +177,7 @@ TEST_F(StorageKeys, PointFinancialLineRunsAsPlainStore) {
 }
 
 TEST_F(StorageKeys, LinesOutsideTheKeysHaveNoRoute) {
-  for (const char* line : {"44|10", "44|48|16", "44|40|16", "44|27", "44|10|26"})
+  for (const char* line : {"44|100", "44|48|16", "44|40|16", "44|27", "44|10|26"})
     EXPECT_EQ(Calculator::FindRoute(Calculator::SplitLine(line)), nullptr) << line;
 }
 
