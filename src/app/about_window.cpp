@@ -3,6 +3,7 @@
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
 #include "face/app_cursor.h"
+#include "face/modal_windows.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -41,10 +42,8 @@ QString shownAddress(const QString& url) {
 } // namespace
 
 AboutWindow::AboutWindow() {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
-  setWindowTitle(QString());
+  ModalWindows::Adopt(*this, QString(), ModalWindows::TitleBar::Bare);
   setFixedSize(kWindowSize);
-  setWindowModality(Qt::ApplicationModal);
   setAttribute(Qt::WA_DeleteOnClose);
 
   m_title = new QLabel(this);

@@ -129,7 +129,7 @@ void KeyEquivContainer::efT_KeyDown(KeyEquivField& field, const QString& key) {
     refuseSpace();
     break;
   case KeyEquivAssignments::Outcome::NotAllowed:
-    KeyEquivHooks::ShowMessage(this, QStringLiteral("Key not allowed "));
+    KeyEquivHooks::ShowMessage(QStringLiteral("Key not allowed "));
     break;
   }
 }

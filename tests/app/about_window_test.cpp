@@ -61,7 +61,7 @@ TEST_F(AboutWindowTest, TitleLineAndFixedFrame) {
   EXPECT_EQ(window->lbTitle()->text(), "KOV-LYN Lumarine v4.1.1");
   EXPECT_EQ(window->minimumSize(), QSize(450, 310));
   EXPECT_EQ(window->maximumSize(), QSize(450, 310));
-  EXPECT_TRUE(window->windowTitle().isEmpty());
+  EXPECT_TRUE(window->windowTitle().trimmed().isEmpty()); // blank, so that no name shows
   EXPECT_FALSE(window->windowFlags() &
                (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);

@@ -41,7 +41,7 @@ protected:
     ResetEngine();
     Resources::SetResourceFolder(BuiltResourceFolder());
     Global_Methods::InstallServices(&services);
-    KeyEquivHooks::SetMessageBox([this](QWidget*, const QString& text) { messages.push_back(text); });
+    KeyEquivHooks::SetMessageBox([this](const QString& text) { messages.push_back(text); });
     KeyEquivHooks::SetHelpTagWriter([this](int index, const QString& tag) { tags.at(index) = tag; });
     tags.fill(kUntouched);
     panel = std::make_unique<KeyEquivContainer>();
