@@ -3,9 +3,10 @@
 // button, so that the window manager never hides it alone.
 #include "app/about_window.h"
 #include "app/app_messages.h"
-#include "app/guarded.h"
 #include "app/main_window.h"
 #include "face/face_fixture.h"
+#include "face/guarded.h"
+#include "face/modal_watch.h"
 #include "face/resources.h"
 #include "memfile/ftypes.h"
 #include "memfile/memory_file_dialogs.h"
@@ -17,49 +18,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDeadlineTimer>
-#include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWindow>
 
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <stdexcept>
 
 namespace {
-
-// A modal window as it was while it was open.
-struct SeenWindow {
-  QPointer<QWindow> transientParent;
-  Qt::WindowFlags flags;
-  Qt::WindowModality modality = Qt::NonModal;
-  QString title;
-};
-
-// Runs `open`, which shows a modal window or waits in one, reads the window
-// the moment it is the modal one, and closes it.
-std::optional<SeenWindow> seenWhileOpen(const std::function<void()>& open) {
-  std::optional<SeenWindow> seen;
-  QTimer reader;
-  reader.setInterval(5);
-  QObject::connect(&reader, &QTimer::timeout, [&seen] {
-    QWidget* window = QApplication::activeModalWidget();
-    if (!window || seen)
-      return;
-    seen = SeenWindow{window->windowHandle() ? window->windowHandle()->transientParent() : nullptr,
-                      window->windowFlags(), window->windowModality(), window->windowTitle()};
-    window->close();
-  });
-  reader.start();
-  open();
-  const QDeadlineTimer deadline(5000);
-  while (!seen && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return seen;
-}
 
 struct ModalCase {
   const char* name;
@@ -85,7 +51,7 @@ protected:
 
 TEST_P(ModalWindowsTest, IsADialogOfTheMainWindowThatCannotBeMinimised) {
   const ModalCase& row = GetParam();
-  const auto seen = seenWhileOpen(row.open);
+  const auto seen = SeenWhileOpen(row.open);
   ASSERT_TRUE(seen) << "no modal window opened";
   EXPECT_EQ(seen->transientParent, main->windowHandle());
   EXPECT_EQ(seen->modality, Qt::ApplicationModal);
