@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -43,10 +44,14 @@ public:
 
 private:
   static void closeWindows() {
-    // Windows with a parent go with it.
+    // Windows with a parent (the dialogs of the main window) go with it, so
+    // the list is taken before the first delete.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
       if (!window->parentWidget())
-        delete window;
+        windows << window;
+    for (const QPointer<QWidget>& window : windows)
+      delete window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
