@@ -3,7 +3,6 @@
 #include "app/app_messages.h"
 #include "app/app_services.h"
 #include "app/data_folder.h"
-#include "app/guarded.h"
 #include "app/main_window.h"
 #include "app/panel_wiring.h"
 #include "app/state_files.h"
@@ -13,6 +12,7 @@
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
 #include "face/calc_container.h"
+#include "face/guarded.h"
 #include "tape/tape_container.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app/lumarine_application.h"
 
-#include "app/guarded.h"
+#include "face/guarded.h"
 
 #include <QSocketNotifier>
 

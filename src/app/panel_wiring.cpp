@@ -87,8 +87,6 @@ void connectMenus(CalcContainer& face, MainWindow& window) {
   };
   hooks.updateDisplay = [&face] { face.UpdateDisplay(); };
   hooks.quit = [] { QCoreApplication::quit(); };
-  hooks.tapeEmbedded = [] { return true; };
-  hooks.memoryEmbedded = [] { return true; };
   hooks.loadMemoryFile = [] { File_Actions::MemoryLoad(); };
   hooks.saveMemoryFile = [] { WFileData::showFor(File_Actions::MemorySections::All()); };
   hooks.showSettings = [&face] { openSettings(face); };

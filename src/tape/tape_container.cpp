@@ -6,13 +6,13 @@
 #include "engine/number_format.h"
 #include "engine/settings_vars.h"
 #include "face/core_colour.h"
+#include "face/modal_windows.h"
 #include "face/resources.h"
 #include "tape/paper_data.h"
 #include "tape/tape_list.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMessageBox>
 
 namespace {
 
@@ -27,10 +27,7 @@ constexpr int kCaptionHeight = 20;
 const QColor kTitleColor(250, 250, 250);
 const QColor kCaptionColor(1, 1, 1);
 
-void ShowPlainMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
-  box.exec();
-}
+void ShowPlainMessage(const QString& text) { ModalWindows::ShowMessage(QMessageBox::NoIcon, text); }
 
 QLabel* CreateCaption(QWidget* parent, const QString& text) {
   auto* label = new QLabel(text, parent);

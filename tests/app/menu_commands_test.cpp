@@ -57,15 +57,13 @@ protected:
     Global_Variables::scrScale = 0.3;
   }
 
-  MenuCommands commands(bool panels = true) {
+  MenuCommands commands() {
     MenuHooks hooks;
     hooks.updateLayout = [this] { window.layout(); };
     hooks.availableArea = [this] { return window.available; };
     hooks.windowSize = [this] { return window.size; };
     hooks.moveWindow = [this](QPoint origin) { window.movedTo = origin; };
     hooks.updateDisplay = [this] { ++window.displayUpdates; };
-    hooks.tapeEmbedded = [panels] { return panels; };
-    hooks.memoryEmbedded = [panels] { return panels; };
     hooks.loadMemoryFile = [this] { calls.push_back("load"); };
     hooks.saveMemoryFile = [this] { calls.push_back("save"); };
     hooks.showSettings = [this] { calls.push_back("settings"); };
@@ -134,12 +132,6 @@ TEST_F(MenuCommandsTest, MaximumSizeFitsTheScreenWithinTheScaleLimits) {
   EXPECT_EQ(720.0 / 1400, 0.5142857142857142);
 }
 
-TEST_F(MenuCommandsTest, MaximumSizeReservesNothingForAPanelThatDoesNotExist) {
-  Global_Variables::bWinTape = Global_Variables::bWinMem = true;
-  commands(false)._mViewFull_Action();
-  EXPECT_EQ(Global_Variables::scrScale, 1040.0 / 1400);
-}
-
 TEST_F(MenuCommandsTest, StepsKeepThePlaceAndTheLimits) {
   MenuCommands menu = commands();
   Global_Variables::scrScale = 0.4;
@@ -173,11 +165,6 @@ TEST_F(MenuCommandsTest, PanelTogglesRelayAndLeavePrintingAlone) {
   EXPECT_EQ(window.size, QSize(720, 420));
   EXPECT_FALSE(Global_Variables::bWinTape || Global_Variables::bWinMem);
   EXPECT_TRUE(Global_Variables::bPrint);
-
-  MenuCommands withoutPanels = commands(false);
-  withoutPanels._mViewTape_Action();
-  withoutPanels._mViewMem_Action();
-  EXPECT_FALSE(Global_Variables::bWinTape || Global_Variables::bWinMem);
   EXPECT_EQ(window.layouts, 4);
 }
 
@@ -408,7 +395,6 @@ TEST_F(MenuCommandsTest, FileCommandsEndEntryWhereTheyShould) {
   EXPECT_EQ(window.displayUpdates, 2);
 
   MenuCommands bare{MenuHooks{}};
-  EXPECT_FALSE(bare.canLoad() || bare.canSave() || bare.canShowSettings() || bare.hasTape() || bare.hasMemory());
   bare._mFileLoad_Action();
   bare._mFileSettings_Action();
   bare._mFileSave_Action(); // no hooks: nothing, and nothing breaks

@@ -7,6 +7,7 @@
 #include "face/face_services.h"
 #include "face/key_help.h"
 #include "face/key_layout.h"
+#include "face/modal_watch.h"
 #include "support/key_press.h"
 
 #include <gtest/gtest.h>
@@ -306,15 +307,16 @@ TEST_F(KeyInput, AKeyPressedDuringARunOnlyStopsIt) {
   EXPECT_EQ(Calculator::Stk[1], 0.0);
 }
 
+// The program's one box for what nothing handled, not a calculator error.
 TEST_F(KeyInput, AFailureInsideAKeyEndsInOneMessageBoxAndTheCalculatorGoesOn) {
   face.keyboardActions().openHelp = [] { throw std::runtime_error("no browser"); };
-  keys({42, 41});
-  ASSERT_EQ(services.record.errorBoxes.size(), 1u);
-  EXPECT_EQ(services.record.errorBoxes[0], "ERROR: Key not completed\nno browser");
+  const auto box = SeenWhileOpen([this] { keys({42, 41}); });
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text, "Unexpected error\n\nno browser");
+  EXPECT_TRUE(services.record.errorBoxes.empty());
   EXPECT_FALSE(Global_Variables::bError);
   keys({1, 2});
   EXPECT_EQ(Calculator::Stk[1], 12.0);
-  EXPECT_EQ(services.record.errorBoxes.size(), 1u);
 }
 
 TEST_F(KeyInput, AnEngineErrorIsShownAfterTheRelease) {

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -45,10 +46,14 @@ public:
 
 private:
   static void closeWindows() {
-    // Windows with a parent go with it.
+    // Windows with a parent (the dialogs of the main window) go with it, so
+    // the list is taken before the first delete.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
       if (!window->parentWidget())
-        delete window;
+        windows << window;
+    for (const QPointer<QWidget>& window : windows)
+      delete window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 

@@ -102,6 +102,7 @@ TEST_F(TapePanel, APressDraggedOffTheButtonLetsGoAtOnce) {
     QMouseEvent event(type, at, copy.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(&copy, &event);
   };
+  EXPECT_EQ(copy.cursor().shape(), Qt::PointingHandCursor); // the button's own, not the program's
   mouse(QEvent::MouseButtonPress, {25, 15}, Qt::LeftButton);
   ASSERT_TRUE(copy.down);
   mouse(QEvent::MouseMove, {40, 20}, Qt::LeftButton); // still on the button
@@ -109,8 +110,7 @@ TEST_F(TapePanel, APressDraggedOffTheButtonLetsGoAtOnce) {
   services.sounds.clear();
   mouse(QEvent::MouseMove, {80, 20}, Qt::LeftButton);
   EXPECT_FALSE(copy.down);
-  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   mouse(QEvent::MouseButtonRelease, {80, 20}, Qt::NoButton);
   EXPECT_FALSE(copy.down);
   EXPECT_TRUE(services.sounds.empty());
