@@ -1,13 +1,10 @@
 #include "tape/paper_data.h"
 
 #include "memfile/kept_file.h"
+#include "memfile/whole_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <optional>
 
 namespace PaperData {
 
@@ -93,16 +90,6 @@ void AppendLine(QByteArray& out, QByteArrayView text, qsizetype pos, const LineS
 
 QString FilePath(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(kFileName)); }
 
-std::optional<QByteArray> ReadWhole(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
-    return std::nullopt;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return std::nullopt;
-  return bytes;
-}
-
 QString KeptName(const QString& path, KeptFile::Mode mode) {
   return QFileInfo(KeptFile::SetAside(path, mode)).fileName();
 }
@@ -150,17 +137,31 @@ ParsedTape ParseFileText(const QByteArray& bytes) {
 }
 
 LoadResult Load(const QString& folder) {
+  if (folder.isEmpty())
+    return {}; // no folder is no place: never the working directory
   const QString path = FilePath(folder);
-  if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-    return {};
+  const WholeFile::Contents file = WholeFile::Read(path, kMaxFileSize);
   LoadResult result;
-  const std::optional<QByteArray> bytes = ReadWhole(path);
-  if (bytes) {
-    ParsedTape parsed = ParseFileText(*bytes);
+  switch (file.found) {
+  case WholeFile::Found::Missing:
+    return {};
+  case WholeFile::Found::FolderUnreachable:
+  case WholeFile::Found::LinkUnreachable:
+    result.unreachable = WholeFile::UnreachableNotice(path, file);
+    result.fileSafeToReplace = false;
+    return result;
+  case WholeFile::Found::Read: {
+    ParsedTape parsed = ParseFileText(file.bytes);
     result.lines = std::move(parsed.lines);
     result.damagedBytes = parsed.damagedBytes;
+    break;
   }
-  result.unreadable = !bytes;
+  case WholeFile::Found::NotAFile:
+  case WholeFile::Found::TooLarge:
+  case WholeFile::Found::Unreadable:
+    result.unreadable = true;
+    break;
+  }
   if (result.unreadable || result.damagedBytes) {
     result.keptAs = KeptName(path, result.unreadable ? KeptFile::Mode::Move : KeptFile::Mode::Copy);
     result.fileSafeToReplace = !result.keptAs.isEmpty();
@@ -170,6 +171,8 @@ LoadResult Load(const QString& folder) {
 
 QString Notice(const LoadResult& loaded) {
   QString notice;
+  if (!loaded.unreachable.isEmpty())
+    return loaded.unreachable;
   if (loaded.unreadable)
     notice = QStringLiteral("'%1' could not be read: the tape starts empty.").arg(QString::fromLatin1(kFileName));
   else if (loaded.damagedBytes)
@@ -178,20 +181,10 @@ QString Notice(const LoadResult& loaded) {
   else
     return {};
   if (loaded.keptAs.isEmpty())
-    return notice + QStringLiteral(" The file could not be kept aside, so the tape will not be saved over it.");
+    return notice + QStringLiteral(" It could not be kept aside, so it is not written over in this run.");
   return notice + QStringLiteral(" The file as it was is kept as '%1'.").arg(loaded.keptAs);
 }
 
-bool Save(const QString& folder, const TapeLines& lines) {
-  QSaveFile file(FilePath(folder));
-  if (!file.open(QIODevice::WriteOnly))
-    return false;
-  const QByteArray& bytes = lines.fileText();
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
+bool Save(const QString& folder, const TapeLines& lines) { return WholeFile::Save(FilePath(folder), lines.fileText()); }
 
 } // namespace PaperData

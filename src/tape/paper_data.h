@@ -27,21 +27,22 @@ struct LoadResult {
   bool damagedBytes = false; // the tape was read, with U+FFFD for bytes that are no text
   bool unreadable = false;   // the file could not be read at all: the tape starts empty
   QString keptAs;            // the name the file was kept under, when it was
-  // False when a file that needed keeping could not be kept: it is still in
-  // place and must not be overwritten.
+  QString unreachable;       // what the user is told about a name that cannot be reached
+  // False when a file that needed keeping could not be kept, or the name
+  // cannot be reached: it must not be written over in this run.
   bool fileSafeToReplace = true;
 };
 
 // Reads the tape saved in a folder. A missing file is an empty tape. A file
-// with damaged bytes is read and also copied aside as it was; a file that
-// cannot be read (a folder in its place, too large, no permission) is moved
-// aside. Both under the first free kept name (KeptFile).
+// with damaged bytes is read and also copied aside as it was; one that cannot
+// be read (a folder, a pipe or a device in its place, too large, no
+// permission) is moved aside. Both under the first free kept name (KeptFile).
 LoadResult Load(const QString& folder);
 
 // What the user is told about a load once: empty when the file was read as it was.
 QString Notice(const LoadResult& loaded);
 
-// Writes the tape into a folder atomically: on any failure the old file stays
+// Writes the tape into a folder whole: on any failure the old file stays
 // whole and the result is false.
 bool Save(const QString& folder, const TapeLines& lines);
 

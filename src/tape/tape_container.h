@@ -98,6 +98,6 @@ private:
   QString m_dataFolder;
   QString m_loadNotice;
   bool m_scrollPending = false;
-  bool m_fileSafeToReplace = true; // false while a damaged file could not be moved aside
+  bool m_fileSafeToReplace = true; // false when the file could not be kept aside or reached
   MessageBox m_messageBox;
 };
