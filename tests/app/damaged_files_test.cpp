@@ -55,6 +55,7 @@ const char* const kMemoryUnread = "'Memory.txt' could not be read";
 const char* const kTapeDamaged = "'PaperData.txt' held bytes that are no text";
 const char* const kTapeUnread = "'PaperData.txt' could not be read";
 const char* const kMemoryFileUnread = "File Error\nCan't read the memory file";
+const char* const kMemoryFileEmpty = "File Error\nNothing to load in the memory file";
 
 void FactorySettings(const Outcome&) {
   EXPECT_EQ(S::nDecs, 2);
@@ -195,6 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"SettingsFifo", Place::Settings, {}, kSettingsUnread, true, FactorySettings, Special::Fifo},
         DamagedFile{
             "SettingsLinkToZero", Place::Settings, {}, kSettingsUnread, true, FactorySettings, Special::LinkToZero},
+        DamagedFile{"SettingsThreeBoms", Place::Settings, kBom + kBom + kBom + R"({"DECS":4})", "", false,
+                    [](const Outcome&) { EXPECT_EQ(S::nDecs, 4); }},
         // Memory.txt
         DamagedFile{"MemoryInvalidUtf8", Place::Memory, "{\"Stk-X\":12,\"PRG-001\":\"1\"\xFF}", kMemoryUnread, true,
                     ClearedMemory},
@@ -231,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedFile{"MemoryFolder", Place::Memory, kFolder, kMemoryUnread, true, ClearedMemory},
         DamagedFile{"MemoryFifo", Place::Memory, {}, kMemoryUnread, true, ClearedMemory, Special::Fifo},
         DamagedFile{"MemoryLinkToZero", Place::Memory, {}, kMemoryUnread, true, ClearedMemory, Special::LinkToZero},
+        DamagedFile{"MemoryThreeBoms", Place::Memory, kBom + kBom + kBom + R"({"Stk-X":12})", "", false,
+                    [](const Outcome&) { EXPECT_EQ(Stk[1], 12); }},
         // PaperData.txt
         DamagedFile{"TapeInvalidUtf8", Place::Tape, "a\tb\r\n\xFF\t 1.00\r\n", kTapeDamaged, true,
                     [](const Outcome& outcome) {
@@ -272,7 +277,12 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Outcome&) { EXPECT_TRUE(Stk[1] == 0 && std::signbit(Stk[1])); }},
         DamagedFile{"MemoryFileHugeCounts", Place::MemoryFile, R"({"REG":{"N05":1e300}})", kMemoryFileUnread, false,
                     [](const Outcome&) { EXPECT_EQ(Nj[5], 1); }},
-        DamagedFile{"MemoryFileEmpty", Place::MemoryFile, "", "", false, ClearedMemory},
+        DamagedFile{"MemoryFileThreeBoms", Place::MemoryFile, kBom + kBom + kBom + R"({"ID":"LYN","STK":{"X":12}})", "",
+                    false, [](const Outcome&) { EXPECT_EQ(Stk[1], 12); }},
+        DamagedFile{"MemoryFileEmpty", Place::MemoryFile, "", kMemoryFileEmpty, false, ClearedMemory},
+        DamagedFile{"MemoryFileOnlyUnknownSections", Place::MemoryFile,
+                    R"({"ID":"LYN","TYPE":"MEMORY","NOTES":{"X":1},"STACK":{"X":1}})", kMemoryFileEmpty, false,
+                    ClearedMemory},
         DamagedFile{"MemoryFileFolder", Place::MemoryFile, kFolder, kMemoryFileUnread, false, ClearedMemory},
         DamagedFile{"MemoryFileFifo", Place::MemoryFile, {}, kMemoryFileUnread, false, ClearedMemory, Special::Fifo},
         DamagedFile{"MemoryFileLinkToZero",
