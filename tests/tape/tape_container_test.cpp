@@ -239,6 +239,36 @@ TEST_F(TapePanel, LongTapeKeepsEveryLineAndShowsTheNewest) {
   EXPECT_EQ(tape->lbList().verticalScrollBar()->value(), 0); // reading shows the oldest first
 }
 
+// A tape stops at its largest size: printing stops with one notice, and the
+// saved tape reads back whole at the next start, with nothing set aside.
+TEST_F(TapePanel, AFullTapeStopsPrintingOnceAndReadsBackWhole) {
+  static constexpr qsizetype kLargest = 1000;
+  const auto open = [this] {
+    tape = std::make_unique<TapeContainer>(nullptr, kLargest);
+    tape->setMessageBox([this](const QString& text) { messages << text; });
+    tape->Event_Open(dataDir.path());
+  };
+  open();
+  for (int i = 0; i < 200; ++i)
+    tape->PrintKey(QStringLiteral("[ + ] ="), QStringLiteral(" %1.00").arg(i));
+  QApplication::processEvents();
+  EXPECT_EQ(messages, QStringList{"The paper tape is full: nothing more is printed until it is cleared."});
+  const std::vector<TapeLine> printed = lines();
+  EXPECT_GT(tape->tape().fileText().size(), kLargest - 20);
+  EXPECT_LE(tape->tape().fileText().size(), kLargest);
+
+  tape->Event_Close();
+  open();
+  EXPECT_EQ(lines(), printed);
+  EXPECT_TRUE(tape->loadNotice().isEmpty()) << tape->loadNotice().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(paperPath() + QStringLiteral(".bad")));
+
+  click(tape->buClear());
+  tape->PrintKey(QStringLiteral("[ + ] ="), QStringLiteral(" 1.00"));
+  EXPECT_EQ(lines().size(), 1u); // a cleared tape prints again
+  EXPECT_EQ(messages.size(), 1);
+}
+
 // A saved tape the panel could neither read whole and set aside, nor reach,
 // stays as it is: the start tells it once and closing says nothing more.
 struct LeftAloneTape {
