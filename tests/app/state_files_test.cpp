@@ -258,6 +258,21 @@ INSTANTIATE_TEST_SUITE_P(
                                     "cannot be reached", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A state file kept elsewhere and linked into the data folder is read through
+// the link, and the quit replaces the file it leads to, never the link.
+TEST_F(StateFilesTest, ALinkToAFileIsReadAndSavedThrough) {
+  const QString kept = path(QStringLiteral("elsewhere/Settings.txt"));
+  WriteFileBytes(kept, R"({"DECS":4})");
+  Symlink(kept, path(QStringLiteral("Settings.txt")));
+  EXPECT_EQ(StateFiles::ReadSettings(folder.path()).result, StateFiles::ReadResult::Applied);
+  EXPECT_EQ(Settings_Vars::nDecs, 4);
+  Settings_Vars::nDecs = 6;
+  StateFiles::SaveAll(folder.path());
+  EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_EQ(QFileInfo(path(QStringLiteral("Settings.txt"))).symLinkTarget(), kept);
+  EXPECT_EQ(ReadFileBytes(kept).toStdString(), SettingsText::Write());
+}
+
 TEST_F(StateFilesTest, AFailedSettingsWriteIsReportedAndMemoryIsStillWritten) {
   QDir(folder.path()).mkdir("Settings.txt"); // a folder where the file should go
   StateFiles::SaveAll(folder.path());
