@@ -332,8 +332,10 @@ void ShowFileError(const std::string& detail) { refuse(kFileErrorTitle, detail);
 
 bool ApplyMemoryFile(std::string_view text) {
   text = JsonText::WithoutByteOrderMark(text);
-  if (isBlank(text))
+  if (isBlank(text)) {
+    ShowFileError(kNothingToLoadText);
     return false;
+  }
   const auto file = text.size() <= kMaxMemoryFileSize ? JsonText::Parse(text) : std::nullopt;
   if (!file || !file->isObject()) {
     ShowFileError(kUnreadableFileText);
@@ -347,8 +349,10 @@ bool ApplyMemoryFile(std::string_view text) {
     refuse("Wrong File Type", "The File is not a Memory file..");
     return false;
   }
-  if (!hasKnownKey(*file))
+  if (!hasKnownKey(*file)) {
+    ShowFileError(kNothingToLoadText);
     return false;
+  }
   Image image = capture();
   if (!applySections(*file, image)) {
     ShowFileError(kUnreadableFileText);

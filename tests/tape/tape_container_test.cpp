@@ -1,5 +1,6 @@
 #include "tape/tape_container.h"
 
+#include "app/app_test_support.h"
 #include "engine/calculator_state.h"
 #include "engine/settings_vars.h"
 #include "tape_fixture.h"
@@ -8,6 +9,9 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScrollBar>
+
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -234,5 +238,90 @@ TEST_F(TapePanel, LongTapeKeepsEveryLineAndShowsTheNewest) {
   EXPECT_EQ(lines().front().display, QStringLiteral("0"));
   EXPECT_EQ(tape->lbList().verticalScrollBar()->value(), 0); // reading shows the oldest first
 }
+
+// A tape stops at its largest size: printing stops with one notice, and the
+// saved tape reads back whole at the next start, with nothing set aside.
+TEST_F(TapePanel, AFullTapeStopsPrintingOnceAndReadsBackWhole) {
+  static constexpr qsizetype kLargest = 1000;
+  const auto open = [this] {
+    tape = std::make_unique<TapeContainer>(nullptr, kLargest);
+    tape->setMessageBox([this](const QString& text) { messages << text; });
+    tape->Event_Open(dataDir.path());
+  };
+  open();
+  for (int i = 0; i < 200; ++i)
+    tape->PrintKey(QStringLiteral("[ + ] ="), QStringLiteral(" %1.00").arg(i));
+  QApplication::processEvents();
+  EXPECT_EQ(messages, QStringList{"The paper tape is full: nothing more is printed until it is cleared."});
+  const std::vector<TapeLine> printed = lines();
+  EXPECT_GT(tape->tape().fileText().size(), kLargest - 20);
+  EXPECT_LE(tape->tape().fileText().size(), kLargest);
+
+  tape->Event_Close();
+  open();
+  EXPECT_EQ(lines(), printed);
+  EXPECT_TRUE(tape->loadNotice().isEmpty()) << tape->loadNotice().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(paperPath() + QStringLiteral(".bad")));
+
+  click(tape->buClear());
+  tape->PrintKey(QStringLiteral("[ + ] ="), QStringLiteral(" 1.00"));
+  EXPECT_EQ(lines().size(), 1u); // a cleared tape prints again
+  EXPECT_EQ(messages.size(), 1);
+}
+
+// A saved tape the panel could neither read whole and set aside, nor reach,
+// stays as it is: the start tells it once and closing says nothing more.
+struct LeftAloneTape {
+  const char* name;
+  std::function<void(const QString& folder)> make; // builds the data folder's state
+  const char* told;                                // a part of the panel's notice
+};
+
+void PrintTo(const LeftAloneTape& c, std::ostream* os) { *os << c.name; }
+
+void Symlink(const QString& target, const QString& link) {
+  ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+}
+
+// What stands under a name: a link's target or a file's bytes.
+QString Entry(const QString& file) {
+  const QFileInfo info(file);
+  return info.isSymLink() ? QStringLiteral("link to ") + info.symLinkTarget() : QString::fromUtf8(ReadFileBytes(file));
+}
+
+class LeftAloneTapeTest : public TapeTest, public ::testing::WithParamInterface<LeftAloneTape> {};
+
+TEST_P(LeftAloneTapeTest, IsToldOnceAndNotSavedOver) {
+  const QString folder = dataDir.filePath(QStringLiteral("data"));
+  GetParam().make(folder);
+  const QString paper = folder + QStringLiteral("/PaperData.txt");
+  const QString before = Entry(paper);
+  tape = std::make_unique<TapeContainer>();
+  tape->setMessageBox([this](const QString& text) { messages << text; });
+  tape->Event_Open(folder);
+  EXPECT_TRUE(tape->loadNotice().contains(QString::fromUtf8(GetParam().told))) << tape->loadNotice().toStdString();
+  tape->PrintKey(QStringLiteral("new"), QString());
+  tape->Event_Close();
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+  EXPECT_EQ(Entry(paper), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LeftAloneTapeTest,
+    ::testing::Values(LeftAloneTape{"DamagedNotKept",
+                                    [](const QString& folder) {
+                                      WriteFileBytes(folder + "/PaperData.txt", "a\tb\r\n\xFF\r\n");
+                                      TakeEveryKeptName(folder + "/PaperData.txt");
+                                    },
+                                    "could not be kept aside"},
+                      LeftAloneTape{"DanglingLink",
+                                    [](const QString& folder) {
+                                      QDir().mkpath(folder);
+                                      Symlink(folder + "/gone/PaperData.txt", folder + "/PaperData.txt");
+                                    },
+                                    "'PaperData.txt' is a link to a file that cannot be reached"},
+                      LeftAloneTape{"FolderLinkedToItself", [](const QString& folder) { Symlink(folder, folder); },
+                                    "cannot be reached"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
