@@ -3,8 +3,8 @@
 #include "fuzz_engine.h"
 
 #include "engine/clipboard_number.h"
-#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
+#include "engine/stored_value.h"
 
 #include <cmath>
 
@@ -17,10 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto value = ClipboardNumber::Value(AsText(data, size), french);
     if (!value)
       continue;
-    Require(std::isfinite(*value) && std::fabs(*value) <= Global_Methods::kOverflowResult,
+    const StoredValue kept = *value; // as X or a register keeps it
+    Require(std::isfinite(kept) && std::fabs(kept) <= Global_Methods::kOverflowResult,
             "a pasted value no key can make");
-    const auto again = ClipboardNumber::Value(ClipboardNumber::Text(*value), french);
-    Require(again && std::signbit(*again) == std::signbit(*value) && *again == *value,
+    const auto again = ClipboardNumber::Value(ClipboardNumber::Text(kept), french);
+    Require(again && std::signbit(*again) == std::signbit(kept) && *again == kept,
             "a copied value pastes back changed");
   }
   return 0;

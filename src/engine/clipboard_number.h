@@ -25,8 +25,9 @@ std::string Text(double x);
 // in this order, in the plain form Text writes, in the calculator's display
 // form under its separator setting, and in the system locale's form. In the
 // last two, groups of three digits may be separated. A sign may lead and an
-// exponent may follow ("E+05"). A size of 1E100 or more gives the overflow
-// value. Nothing when no form reads the whole text.
+// exponent may follow ("E+05"). A size beyond the doubles gives a signed
+// infinity, which a stored value keeps as the overflow value. Nothing when no
+// form reads the whole text.
 std::optional<double> Value(std::string_view text, const Separators& systemLocale);
 
 } // namespace ClipboardNumber

@@ -178,14 +178,11 @@ double exactIntPart(double x) { return splitExact(x).whole; }
 
 double exactFracPart(double x) { return splitExact(x).fraction; }
 
-double clampOverflow(double x) { return std::fabs(x) >= kOverflowThreshold ? std::copysign(kOverflowResult, x) : x; }
-
-bool storable(double& result, const std::string& title) {
+bool definedResult(double result, const std::string& title) {
   if (std::isnan(result)) {
     SetError(title, "Result is not a number");
     return false;
   }
-  result = clampOverflow(result);
   return true;
 }
 

@@ -21,17 +21,9 @@ double factorial(double x, bool integerOnly);    // |x|! as Gamma(|x| + 1); whol
 double exactIntPart(double x);
 double exactFracPart(double x);
 
-// Stored in place of a result whose magnitude the display cannot show, with
-// the result's sign, so that what the user sees is what the calculator holds.
-inline constexpr double kOverflowResult = 9.999999999E+99;
-inline constexpr double kOverflowThreshold = 1E100;
-
-// x, or +-kOverflowResult when |x| >= 1E100 (infinities included); NaN stays NaN.
-double clampOverflow(double x);
-
-// Makes a key's result fit to store: a magnitude of 1E100 or more (infinity
-// included) becomes +-kOverflowResult; NaN records `title` / "Result is not a
-// number" and gives false.
-bool storable(double& result, const std::string& title);
+// Whether a key may keep its result: NaN records `title` / "Result is not a
+// number" and gives false. A magnitude beyond the display is no refusal: the
+// stored value keeps the overflow value instead (engine/stored_value.h).
+bool definedResult(double result, const std::string& title);
 
 } // namespace Global_Methods

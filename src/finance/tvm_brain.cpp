@@ -11,11 +11,11 @@ using Global_Methods::SetError;
 
 namespace {
 
-// Writes a solved value, the overflow value for one beyond the display, or
-// records the error when it is no finite number; the register keeps its value then.
-void StoreSolved(double& reg, double value, const std::string& title, const std::string& detail) {
+// Writes a solved value, or records the error when it is no finite number;
+// the register keeps its value then.
+void StoreSolved(StoredValue& reg, double value, const std::string& title, const std::string& detail) {
   if (std::isfinite(value))
-    reg = Global_Methods::clampOverflow(value);
+    reg = value;
   else
     SetError(title, detail);
 }

@@ -48,7 +48,7 @@ bool joinedChain(const Operator& op) {
 
 // RPN: last X := X, the result replaces Y and the stack drops onto it.
 void dropOnto(const Operator& op, double result) {
-  if (Global_Methods::storable(result, op.title)) {
+  if (Global_Methods::definedResult(result, op.title)) {
     Stk[0] = Stk[1];
     Stk[2] = result;
     DropStack();
@@ -85,8 +85,8 @@ void functionKey(const FunctionKey& key) {
     refuse();
     return;
   }
-  double result = key.compute(x, y);
-  if (!Global_Methods::storable(result, key.title)) {
+  const double result = key.compute(x, y);
+  if (!Global_Methods::definedResult(result, key.title)) {
     refuse();
     return;
   }

@@ -16,12 +16,12 @@ namespace Calculator {
 namespace {
 
 // The sums by register: R1 n, R2 Σx, R3 Σx², R4 Σy, R5 Σy², R6 Σxy.
-double& n() { return StoReg[1]; }
-double& sumX() { return StoReg[2]; }
-double& sumX2() { return StoReg[3]; }
-double& sumY() { return StoReg[4]; }
-double& sumY2() { return StoReg[5]; }
-double& sumXY() { return StoReg[6]; }
+StoredValue& n() { return StoReg[1]; }
+StoredValue& sumX() { return StoReg[2]; }
+StoredValue& sumX2() { return StoReg[3]; }
+StoredValue& sumY() { return StoReg[4]; }
+StoredValue& sumY2() { return StoReg[5]; }
+StoredValue& sumXY() { return StoReg[6]; }
 
 // A spread below the rounding noise of its own sums is no spread at all:
 // three equal values leave nΣx² − (Σx)² a few ulps off 0, of either sign.
@@ -42,10 +42,10 @@ struct Spread {
   double p = dx * dy;
 };
 
-// Sums near the double range give infinite or undefined results: an infinity
-// is stored as the overflow value, an undefined one is refused with its error.
-bool storablePair(double& y, double& x, const std::string& title) {
-  return Global_Methods::storable(y, title) && Global_Methods::storable(x, title);
+// Sums near the double range give infinite or undefined results: an
+// undefined one is refused with its error.
+bool definedPair(double y, double x, const std::string& title) {
+  return Global_Methods::definedResult(y, title) && Global_Methods::definedResult(x, title);
 }
 
 void printValue(const char* keystroke, double value) { Print(keystroke, Global_Methods::Display(value)); }
@@ -60,10 +60,9 @@ void showPair(double y, double x, const char* yKeystroke, const char* xKeystroke
   printValue(xKeystroke, Stk[1]);
 }
 
-// A sum beyond the double range keeps the overflow value, as a key's result does.
-void addTo(double& sum, double term) {
+void addTo(StoredValue& sum, double term) {
   double result = sum + term;
-  if (Global_Methods::storable(result, "ERROR: Statistics"))
+  if (Global_Methods::definedResult(result, "ERROR: Statistics"))
     sum = result;
 }
 
@@ -100,7 +99,7 @@ void estimate(const char* title, double (*estimateFor)(double given, const Sprea
     return;
   double r = s.h / std::sqrt(s.p);
   double given = estimateFor(Stk[1], s);
-  if (!storablePair(r, given, title))
+  if (!definedPair(r, given, title))
     return;
   if (!Settings_Vars::bALG)
     Stk[0] = Stk[1];
@@ -160,7 +159,7 @@ void Key430() {
   }
   double meanY = sumY() / n();
   double meanX = sumX() / n();
-  if (!storablePair(meanY, meanX, "ERROR: Mean calculation"))
+  if (!definedPair(meanY, meanX, "ERROR: Mean calculation"))
     return;
   showPair(meanY, meanX, "[ Y-mean ] =", "[ X-mean ] =");
 }
@@ -180,7 +179,7 @@ void Key436() {
     return;
   }
   double mean = sumXY() / sumX();
-  if (!Global_Methods::storable(mean, "ERROR: 'X,w' calculation"))
+  if (!Global_Methods::definedResult(mean, "ERROR: 'X,w' calculation"))
     return;
   if (bLift)
     LiftStack();
@@ -201,7 +200,7 @@ void Key4348() {
   const double scale = (n() - 1) * n();
   double stdY = std::sqrt(s.dy / scale);
   double stdX = std::sqrt(s.dx / scale);
-  if (!storablePair(stdY, stdX, "ERROR: 's' calculation"))
+  if (!definedPair(stdY, stdX, "ERROR: 's' calculation"))
     return;
   showPair(stdY, stdX, "[ Y-std ] =", "[ X-std ] =");
 }

@@ -99,7 +99,7 @@ QString MemoryContainer::chooseEntry(const MemoryMenuEntries& offered, const QPo
   return {};
 }
 
-bool MemoryContainer::runValueCommand(QStringView prefix, double& value, bool& refused) {
+bool MemoryContainer::runValueCommand(QStringView prefix, StoredValue& value, bool& refused) {
   QClipboard& clipboard = *QGuiApplication::clipboard();
   if (prefix == u"Co") {
     clipboard.setText(XClipboard::Text(value));

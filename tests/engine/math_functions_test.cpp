@@ -206,32 +206,15 @@ TEST_F(GuardedMath, FactorialRefusals) {
   EXPECT_EQ(errText, "Factorial with X ≤ 141");
 }
 
-TEST_F(GuardedMath, StorableTurnsOverflowIntoTheLargestShownValue) {
-  double result = kInf;
-  EXPECT_TRUE(storable(result, "ERROR: t"));
-  EXPECT_EQ(result, 9.999999999E+99);
-  result = -kInf;
-  EXPECT_TRUE(storable(result, "ERROR: t"));
-  EXPECT_EQ(result, -9.999999999E+99);
-  result = 5;
-  EXPECT_TRUE(storable(result, "ERROR: t"));
-  EXPECT_EQ(result, 5);
+// Beyond the display is no refusal: the stored value keeps the overflow value.
+TEST_F(GuardedMath, DefinedResultAcceptsEveryNumber) {
+  for (const double result : {kInf, -kInf, 1e300, 5.0, -0.0})
+    EXPECT_TRUE(definedResult(result, "ERROR: t")) << result;
   EXPECT_FALSE(bError);
 }
 
-TEST_F(GuardedMath, ClampOverflowKeepsWhatTheDisplayCanShow) {
-  EXPECT_EQ(clampOverflow(9.9999999999E+99), 9.9999999999E+99);
-  EXPECT_EQ(clampOverflow(1E100), 9.999999999E+99);
-  EXPECT_EQ(clampOverflow(-1E308), -9.999999999E+99);
-  EXPECT_EQ(clampOverflow(kInf), 9.999999999E+99);
-  EXPECT_EQ(clampOverflow(-kInf), -9.999999999E+99);
-  EXPECT_TRUE(std::signbit(clampOverflow(-0.0)));
-  EXPECT_TRUE(std::isnan(clampOverflow(kNaN)));
-}
-
-TEST_F(GuardedMath, StorableRefusesNaNUnderTheGivenTitle) {
-  double result = kNaN;
-  EXPECT_FALSE(storable(result, "ERROR: 'x' operation"));
+TEST_F(GuardedMath, DefinedResultRefusesNaNUnderTheGivenTitle) {
+  EXPECT_FALSE(definedResult(kNaN, "ERROR: 'x' operation"));
   EXPECT_TRUE(bError);
   EXPECT_EQ(errTitle, "ERROR: 'x' operation");
   EXPECT_EQ(errText, "Result is not a number");
