@@ -155,6 +155,8 @@ TEST_F(DepreciationTest, RefusalsLeaveTheStack) {
        "ERROR: 'SOYD' Depreciation calculation\nUseful 'Life' Overflow. 'n' > allowed size (999)"},
       {kSL, {1000, 50, 999, 0}, 999, "ERROR: 'SL' calculation\nTo long calculation. Review data"},
       {kDB, {1000, 50, 999, 200}, 999, "ERROR: 'DB' calculation\nTo long calculation. Review data"},
+      // The balances run past the doubles and the last year's remainder is none.
+      {kDB, {1000, 0, 5, -9e99}, 5, "ERROR: 'DB' Depreciation calculation\nResult is not a number"},
   };
   for (const auto& c : cases) {
     asset(c.asset, c.year);
