@@ -99,10 +99,10 @@ void TvmBrain::CalcN() {
   if (Global_Variables::bError)
     return;
   // The logarithms overwrite the title, so their refusal reads "Illegal argument".
-  q = Global_Methods::logFn(q, "LN");
+  q = Global_Methods::logFn(q);
   if (Global_Variables::bError)
     return;
-  const double d = Global_Methods::logFn(1 + r, "LN");
+  const double d = Global_Methods::logFn(1 + r);
   if (Global_Variables::bError)
     return;
   const double n = Global_Methods::divideBy(q, d);

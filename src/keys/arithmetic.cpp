@@ -156,9 +156,6 @@ constexpr FunctionKey kIntg{.keystroke = "[ INTG ] =",
                             .title = "ERROR: 'INTG' calculation",
                             .compute = [](double x, double) { return Global_Methods::exactIntPart(x); }};
 
-// 69! is the last factorial below 1E+100; from 70 on n! shows the overflow value.
-constexpr double kFirstOverflowingFactorial = 70;
-
 const std::array<KeyRoute, 17> kRoutes{{
     {"", 10, 10, &Key10},
     {"", 20, 20, &Key20},
@@ -270,7 +267,7 @@ void Key433() {
   }
   if (!Settings_Vars::bALG)
     Stk[0] = x;
-  Stk[1] = x < kFirstOverflowingFactorial ? Global_Methods::factorial(x, true) : Global_Methods::kOverflowResult;
+  Stk[1] = Global_Methods::factorial(x); // from 70! on beyond the display, so the overflow value
   EndOfEditing();
   printX("[ n! ] =");
 }

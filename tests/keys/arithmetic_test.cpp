@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                 9, "[ n! ] ="},
         KeyCase{"factorial_70_overflows", 9, 70, "43|3", kOverflow, 9, "[ n! ] ="},
         KeyCase{"factorial_100_overflows", 9, 100, "43|3", kOverflow, 9, "[ n! ] ="},
+        KeyCase{"factorial_beyond_the_doubles_overflows", 9, kOverflow, "43|3", kOverflow, 9, "[ n! ] ="},
         KeyCase{"square", 9, -3, "43|20", 9, 9, "[ X² ] ="}, KeyCase{"square_root", 9, 16, "43|21", 4, 9, "[ √x ] ="},
         KeyCase{"square_root_zero", 9, 0, "43|21", 0, 9, "[ √x ] ="},
         KeyCase{"exp", 9, 1, "43|22", 2.718281828459045, 9, "[ eˣ ] ="},
