@@ -4,8 +4,8 @@
 #include "fuzz_engine.h"
 
 #include "engine/clipboard_number.h"
-#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
+#include "engine/stored_value.h"
 
 #include <cmath>
 #include <optional>
@@ -16,15 +16,18 @@ bool SameDouble(std::optional<double> again, double value) {
   return again && std::signbit(*again) == std::signbit(value) && *again == value;
 }
 
-// A pasted value is one a key can make, and Copy's clipboard pastes it back
-// unchanged through the program's own format under any locale.
-void CheckPasted(std::optional<double> value) {
+// A pasted value, as X or a register keeps it, is one a key can make, and
+// Copy's clipboard pastes it back unchanged through the program's own format
+// under any locale. The kept value, or nothing.
+std::optional<double> CheckPasted(std::optional<double> value) {
   if (!value)
-    return;
-  Require(std::isfinite(*value) && std::fabs(*value) <= Global_Methods::kOverflowResult,
+    return std::nullopt;
+  const StoredValue kept = *value;
+  Require(std::isfinite(kept) && std::fabs(kept) <= Global_Methods::kOverflowResult,
           "a pasted value no key can make");
-  Require(SameDouble(ClipboardNumber::ExactValue(ClipboardNumber::Text(*value)), *value),
+  Require(SameDouble(ClipboardNumber::ExactValue(ClipboardNumber::Text(kept)), kept),
           "a copied value pastes back changed");
+  return kept;
 }
 
 } // namespace
@@ -39,11 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settings_Vars::decSep = decSep;
     Settings_Vars::ClampSettings();
     CheckPasted(ClipboardNumber::Value(input, german));
-    const auto value = ClipboardNumber::Value(input, french);
-    CheckPasted(value);
+    const auto kept = CheckPasted(ClipboardNumber::Value(input, french));
     // Where the locale groups with no point, Copy's text alone reads back too.
-    if (value)
-      Require(SameDouble(ClipboardNumber::Value(ClipboardNumber::Text(*value), french), *value),
+    if (kept)
+      Require(SameDouble(ClipboardNumber::Value(ClipboardNumber::Text(*kept), french), *kept),
               "a copied text pastes back changed");
   }
   return 0;

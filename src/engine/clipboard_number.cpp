@@ -1,6 +1,5 @@
 #include "engine/clipboard_number.h"
 
-#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
 
 #include <algorithm>
@@ -125,13 +124,13 @@ bool IsTiny(std::string_view plain) {
   return place + (negative ? -power : power) < 0;
 }
 
-// A text beyond the doubles reads as the overflow value or a signed zero.
+// A text beyond the doubles reads as a signed infinity or a signed zero.
 double ReadPlain(const std::string& plain) {
   double value = 0;
   const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
   if (result.ec == std::errc::result_out_of_range)
     value = std::copysign(IsTiny(plain) ? 0.0 : HUGE_VAL, plain.front() == '-' ? -1.0 : 1.0);
-  return Global_Methods::clampOverflow(value);
+  return value;
 }
 
 } // namespace

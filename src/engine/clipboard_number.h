@@ -28,8 +28,9 @@ std::string Text(double x);
 // in this order, in the system locale's form, in the plain form Text writes
 // and in the calculator's display form under its separator setting. In the
 // first and the last, groups of three digits may be separated. A sign may lead
-// and an exponent may follow ("E+05"). A size of 1E100 or more gives the
-// overflow value. Nothing when no form reads the whole text.
+// and an exponent may follow ("E+05"). A size beyond the doubles gives a signed
+// infinity, which a stored value keeps as the overflow value. Nothing when no
+// form reads the whole text.
 std::optional<double> Value(std::string_view text, const Separators& systemLocale);
 
 // The number of the program's own copy: the plain form Text writes, with no

@@ -1,6 +1,6 @@
 #include "engine/json_text.h"
 
-#include "engine/math_functions.h"
+#include "engine/stored_value.h"
 
 #include <array>
 #include <charconv>

@@ -17,12 +17,12 @@ namespace Calculator {
 namespace {
 
 // The sums by register: R1 n, R2 Σx, R3 Σx², R4 Σy, R5 Σy², R6 Σxy.
-double& n() { return StoReg[1]; }
-double& sumX() { return StoReg[2]; }
-double& sumX2() { return StoReg[3]; }
-double& sumY() { return StoReg[4]; }
-double& sumY2() { return StoReg[5]; }
-double& sumXY() { return StoReg[6]; }
+StoredValue& n() { return StoReg[1]; }
+StoredValue& sumX() { return StoReg[2]; }
+StoredValue& sumX2() { return StoReg[3]; }
+StoredValue& sumY() { return StoReg[4]; }
+StoredValue& sumY2() { return StoReg[5]; }
+StoredValue& sumXY() { return StoReg[6]; }
 
 // Each of the n additions that built a sum may round, so a term worked out
 // from the sums is known only to within about n·ε of its scale (ε = 2^-52).
@@ -60,10 +60,10 @@ struct Spread {
   double p = dx * dy;
 };
 
-// Sums near the double range give infinite or undefined results: an infinity
-// is stored as the overflow value, an undefined one is refused with its error.
-bool storablePair(double& y, double& x, const std::string& title) {
-  return Global_Methods::storable(y, title) && Global_Methods::storable(x, title);
+// Sums near the double range give infinite or undefined results: an
+// undefined one is refused with its error.
+bool definedPair(double y, double x, const std::string& title) {
+  return Global_Methods::definedResult(y, title) && Global_Methods::definedResult(x, title);
 }
 
 void printValue(const char* keystroke, double value) { Print(keystroke, Global_Methods::Display(value)); }
@@ -78,10 +78,9 @@ void showPair(double y, double x, const char* yKeystroke, const char* xKeystroke
   printValue(xKeystroke, Stk[1]);
 }
 
-// A sum beyond the double range keeps the overflow value, as a key's result does.
-void addTo(double& sum, double term) {
+void addTo(StoredValue& sum, double term) {
   double result = sum + term;
-  if (Global_Methods::storable(result, "ERROR: Statistics"))
+  if (Global_Methods::definedResult(result, "ERROR: Statistics"))
     sum = result;
 }
 
@@ -118,7 +117,7 @@ void estimate(const char* title, double (*estimateFor)(double given, const Sprea
     return;
   double r = s.h / std::sqrt(s.p);
   double given = estimateFor(Stk[1], s);
-  if (!storablePair(r, given, title))
+  if (!definedPair(r, given, title))
     return;
   if (!Settings_Vars::bALG)
     Stk[0] = Stk[1];
@@ -179,7 +178,7 @@ void Key430() {
   }
   double meanY = sumY() / n();
   double meanX = sumX() / n();
-  if (!storablePair(meanY, meanX, "ERROR: Mean calculation"))
+  if (!definedPair(meanY, meanX, "ERROR: Mean calculation"))
     return;
   showPair(meanY, meanX, "[ Y-mean ] =", "[ X-mean ] =");
 }
@@ -199,7 +198,7 @@ void Key436() {
     return;
   }
   double mean = sumXY() / sumX();
-  if (!Global_Methods::storable(mean, "ERROR: 'X,w' calculation"))
+  if (!Global_Methods::definedResult(mean, "ERROR: 'X,w' calculation"))
     return;
   if (bLift)
     LiftStack();
@@ -220,7 +219,7 @@ void Key4348() {
   const double scale = (n() - 1) * n();
   double stdY = std::sqrt(s.dy / scale);
   double stdX = std::sqrt(s.dx / scale);
-  if (!storablePair(stdY, stdX, "ERROR: 's' calculation"))
+  if (!definedPair(stdY, stdX, "ERROR: 's' calculation"))
     return;
   showPair(stdY, stdX, "[ Y-std ] =", "[ X-std ] =");
 }

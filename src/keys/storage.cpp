@@ -63,7 +63,7 @@ void storeDigitArithmetic(const RegisterOperator& op) {
     Global_Methods::SetError(InvalidRegisterText(argument, 0));
     return;
   }
-  double result = op.apply(StoReg[*d], x);
+  const double result = op.apply(StoReg[*d], x);
   if (!AcceptResult(op, result, title))
     return;
   StoReg[*d] = result;
@@ -78,8 +78,8 @@ void storeFinancialArithmetic(const RegisterOperator& op, const FinancialRegiste
   const std::string title = ArithmeticTitle("STO", op, reg.name);
   if (op.guarded)
     Global_Variables::errTitle = title;
-  double& value = FinancialValue(reg);
-  double result = op.apply(value, Stk[1]);
+  StoredValue& value = FinancialValue(reg);
+  const double result = op.apply(value, Stk[1]);
   if (!AcceptResult(op, result, title))
     return;
   value = result;

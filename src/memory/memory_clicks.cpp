@@ -96,7 +96,7 @@ QString MemoryContainer::chooseEntry(const MemoryMenuEntries& offered, const QPo
   return {};
 }
 
-bool MemoryContainer::runValueCommand(QStringView prefix, double& value, bool& refused) {
+bool MemoryContainer::runValueCommand(QStringView prefix, StoredValue& value, bool& refused) {
   if (prefix == u"Co") {
     XClipboard::Copy(value);
   } else if (prefix == u"Pa") {

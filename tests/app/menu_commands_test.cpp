@@ -312,7 +312,8 @@ TEST_F(MenuCommandsTest, PasteLiftsAsANewNumberWould) {
     press(row.keys);
     setClipboard("9");
     commands()._mEditPaste_Action();
-    EXPECT_EQ((std::array{Calculator::Stk[1], Calculator::Stk[2], Calculator::Stk[3], Calculator::Stk[4]}), row.stack)
+    EXPECT_EQ((std::array<double, 4>{Calculator::Stk[1], Calculator::Stk[2], Calculator::Stk[3], Calculator::Stk[4]}),
+              row.stack)
         << row.name;
     EXPECT_FALSE(Calculator::bEdit) << row.name;
   }
@@ -358,7 +359,7 @@ TEST_F(MenuCommandsTest, ResetClearsTheMemoryButNotTheSettingsOrTheWindow) {
   Calculator::StoReg[5] = 7;
   press({"3", "36", "4"});
   commands()._mEditReset_Action();
-  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{}));
+  EXPECT_EQ(Calculator::Stk, (decltype(Calculator::Stk){}));
   EXPECT_EQ(Calculator::StoReg[5], 0);
   EXPECT_EQ(Calculator::PrgLst[0], "42|26");
   EXPECT_FALSE(Calculator::bEdit);

@@ -60,7 +60,7 @@ TEST_F(StateFilesTest, QuitAndStartGiveBackSettingsAndMemory) {
   EXPECT_EQ(Settings_Vars::keyEquiv, (std::map<std::int64_t, std::int64_t>{{65, 3}, {66, 4}}));
   EXPECT_EQ(Global_Variables::scrScale, 0.55);
   EXPECT_TRUE(Global_Variables::bWinMem);
-  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{1.5, -2.25, -9.999999999e99, 4, 5}));
+  EXPECT_EQ(Calculator::Stk, (decltype(Calculator::Stk){1.5, -2.25, -9.999999999e99, 4, 5}));
   EXPECT_EQ(Calculator::StoReg[42], 0.1);
   EXPECT_EQ(Calculator::Nj[7], 12);
   EXPECT_EQ(Calculator::PrgLst[3], "45|1");

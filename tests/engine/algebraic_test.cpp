@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -182,9 +183,9 @@ TEST_F(AlgebraicMode, OverflowIsStoredAsTheLargestShownValue) {
 TEST_F(AlgebraicMode, NotANumberIsRefusedAndXKept) {
   Stk[1] = 0;
   press(kTimes);
-  Stk[1] = std::numeric_limits<double>::infinity();
+  Stk[1] = std::numeric_limits<double>::quiet_NaN();
   press(kEquals);
-  EXPECT_EQ(x(), std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(x()));
   ASSERT_EQ(services.errorBoxes.size(), 1u);
   EXPECT_EQ(services.errorBoxes[0], "ERROR: Multiplication Operation\nResult is not a number");
 }

@@ -102,8 +102,8 @@ TEST_F(ClipboardNumberTest, PasteReadsTheLocaleThenThePlainThenTheDisplayForm) {
       {"3.", ".", kEnglish, 3},                      // FIX 0 on the display
       {" 1.234567E+45", ".", kEnglish, 1.234567e45}, // SCI on the display
       {"1,234567E-05", ",", kEnglish, 1.234567e-5},
-      {"1e400", ".", kEnglish, 9.999999999e99},
-      {"-2.5E+100", ".", kEnglish, -9.999999999e99},
+      {"1e400", ".", kEnglish, std::numeric_limits<double>::infinity()}, // X keeps the overflow value
+      {"-2.5E+100", ".", kEnglish, -2.5e100},
       {"1e-400", ".", kEnglish, 0},
       {"", ".", kEnglish, kRefused},
       {" ", ".", kEnglish, kRefused},

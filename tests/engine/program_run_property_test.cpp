@@ -103,8 +103,8 @@ Start RandomStart(std::mt19937_64& rng) {
 
 // What the keys leave behind.
 struct Outcome {
-  std::array<double, 5> stack{};
-  std::array<double, 100> registers{};
+  decltype(Calculator::Stk) stack{};
+  decltype(Calculator::StoReg) registers{};
   std::array<std::int64_t, 100> counts{};
   std::array<double, 5> financial{};
   bool begin = false, odd = false, algebraic = false;
@@ -140,7 +140,7 @@ protected:
     Settings_Vars::bALG = start.algebraic;
     Global_Variables::bPrint = true;
     using namespace Calculator;
-    Stk = start.stack;
+    std::copy(start.stack.begin(), start.stack.end(), Stk.begin());
     std::copy(start.registers.begin(), start.registers.end(), StoReg.begin());
     std::copy(start.counts.begin(), start.counts.end(), Nj.begin());
     auto& fin = *FinData;

@@ -42,7 +42,7 @@ TEST_P(ExecuteLine, RunsOrRefusesTheLine) {
   if (c.refused) {
     EXPECT_EQ(Global_Variables::errTitle, "ERROR: Program line 005");
     EXPECT_EQ(Global_Variables::errText, std::string("Invalid key code '") + c.line + "'");
-    EXPECT_EQ(Stk, (std::array<double, 5>{9, 1, 2, 3, 4})) << "a refused line changes no register";
+    EXPECT_EQ(Stk, (decltype(Stk){9, 1, 2, 3, 4})) << "a refused line changes no register";
     EXPECT_EQ(StoReg[3], 7);
     EXPECT_TRUE(Calculator::bPrgRun) << "the tick stops the run on the error";
   }

@@ -29,7 +29,7 @@ int indexOf(std::int64_t code) {
 
 // The engine state a key sequence can change.
 struct Snapshot {
-  std::array<double, 5> stack;
+  decltype(Calculator::Stk) stack;
   std::array<double, 20> registers;
   std::array<double, 5> financial;
   std::int64_t decimals, pointer;

@@ -3,8 +3,8 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
-#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
+#include "engine/stored_value.h"
 #include "keys/register_cases.h"
 #include "support/case_name.h"
 
@@ -16,8 +16,6 @@ using Calculator::FinData;
 using Calculator::Stk;
 using Calculator::StoReg;
 using Global_Methods::kOverflowResult;
-
-const double kInf = std::numeric_limits<double>::infinity();
 
 using StorageCases = RegisterCaseTest;
 
@@ -122,13 +120,13 @@ TEST_F(StorageKeys, StoEexTogglesOddPeriod) {
   EXPECT_EQ(services.tape, (std::vector<RecordingServices::TapeLine>(3, {"[ STO ] [ EEX ]", ""})));
 }
 
-TEST_F(StorageKeys, NonFiniteResultIsRefused) {
-  StoReg[1] = kInf;
-  FinData->PV = kInf;
-  Stk[1] = kInf;
+TEST_F(StorageKeys, NotANumberIsRefused) {
+  StoReg[1] = 5;
+  FinData->PV = 7;
+  Stk[1] = std::numeric_limits<double>::quiet_NaN();
   press({"44|30|1", "44|30|13"});
-  EXPECT_EQ(StoReg[1], kInf);
-  EXPECT_EQ(FinData->PV, kInf);
+  EXPECT_EQ(StoReg[1], 5);
+  EXPECT_EQ(FinData->PV, 7);
   EXPECT_EQ(services.errorBoxes, (std::vector<std::string>{"ERROR: 'STO-' operation\nResult is not a number",
                                                            "ERROR: 'STO-PV' operation\nResult is not a number"}));
 }
