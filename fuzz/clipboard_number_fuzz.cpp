@@ -23,8 +23,7 @@ std::optional<double> CheckPasted(std::optional<double> value) {
   if (!value)
     return std::nullopt;
   const StoredValue kept = *value;
-  Require(std::isfinite(kept) && std::fabs(kept) <= Global_Methods::kOverflowResult,
-          "a pasted value no key can make");
+  Require(std::isfinite(kept) && std::fabs(kept) <= Global_Methods::kOverflowResult, "a pasted value no key can make");
   Require(SameDouble(ClipboardNumber::ExactValue(ClipboardNumber::Text(kept)), kept),
           "a copied value pastes back changed");
   return kept;
