@@ -71,6 +71,15 @@ public:
     ASSERT_EQ(::kill(static_cast<pid_t>(m_process.processId()), number), 0);
   }
 
+  // To the main thread alone. A signal to the process may be taken by any of
+  // its threads, and one that is slow to be scheduled would run its handler
+  // only after the main thread had begun the quit.
+  void signalMainThread(int number) const {
+    const auto pid = static_cast<pid_t>(m_process.processId());
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::tgkill(pid, pid, number), 0);
+  }
+
   // The kernel's word for it: the state field of /proc/PID/stat reads T.
   void waitUntilStopped() const {
     const QString stat = QStringLiteral("/proc/%1/stat").arg(m_process.processId());
@@ -126,13 +135,14 @@ protected:
 void Sigterm(Program& program) { program.signal(SIGTERM); }
 
 // Two different signals, so that neither is merged into the other while
-// pending. The program is stopped while they are sent, so both arrive before
-// it can start its quit, however the machine schedules the two processes.
+// pending. The program is stopped while they are sent to its main thread, which
+// handles both as it goes on, before it can start its quit, however the
+// machine schedules the two processes.
 void TwoSignalsAtOnce(Program& program) {
   ASSERT_NO_FATAL_FAILURE(program.signal(SIGSTOP));
   ASSERT_NO_FATAL_FAILURE(program.waitUntilStopped());
-  ASSERT_NO_FATAL_FAILURE(program.signal(SIGTERM));
-  ASSERT_NO_FATAL_FAILURE(program.signal(SIGINT));
+  ASSERT_NO_FATAL_FAILURE(program.signalMainThread(SIGTERM));
+  ASSERT_NO_FATAL_FAILURE(program.signalMainThread(SIGINT));
   ASSERT_NO_FATAL_FAILURE(program.signal(SIGCONT));
 }
 
