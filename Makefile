@@ -57,6 +57,7 @@ bench: deps
 	$(BENCH_DIR)/bench/lumarine_bench
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/face_bench
 	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/tape_bench
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/memory_bench
 
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 

@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <memory>
 
 namespace {
@@ -47,26 +49,34 @@ std::unique_ptr<QTemporaryDir> SavedTape(int lines) {
   return folder;
 }
 
-// Opening the panel on a saved tape and drawing it once, as the start does.
-// Counters: the memory the open tape holds, and the process's peak so far.
+// A panel open on a saved tape and drawn once, as the start does.
+void OpenAndDraw(TapeContainer& tape, const QString& folder) {
+  tape.resize(250, 1400);
+  tape.Event_Open(folder);
+  tape.show();
+  benchmark::DoNotOptimize(tape.grab().toImage());
+}
+
+// Opening the panel on a saved tape, as the start does. Counters: the memory
+// an open tape holds, measured once more after the timed runs with freed
+// memory given back first, and the process's peak so far.
 void BM_OpenTape(benchmark::State& state) {
   PrepareColours();
   const auto folder = SavedTape(static_cast<int>(state.range(0)));
-  double held = 0;
   for (auto _ : state) {
-    const double before = StatusMiB("VmRSS");
     TapeContainer tape;
-    tape.resize(250, 1400);
-    tape.Event_Open(folder->path());
-    tape.show();
-    benchmark::DoNotOptimize(tape.grab().toImage());
-    held = StatusMiB("VmRSS") - before;
+    OpenAndDraw(tape, folder->path());
     state.PauseTiming();
     tape.setMessageBox([](const QString&) {});
     tape.Event_Close();
     state.ResumeTiming();
   }
-  state.counters["held_MiB"] = held;
+  malloc_trim(0);
+  const double before = StatusMiB("VmRSS");
+  TapeContainer tape;
+  OpenAndDraw(tape, folder->path());
+  malloc_trim(0);
+  state.counters["held_MiB"] = StatusMiB("VmRSS") - before;
   state.counters["peak_MiB"] = StatusMiB("VmHWM");
 }
 
@@ -90,6 +100,35 @@ void BM_QuitWithTape(benchmark::State& state) {
 // The long-tape figures run first, so that the peak memory is theirs.
 BENCHMARK(BM_OpenTape)->Arg(kLongTapeLines)->Arg(kTapeLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuitWithTape)->Arg(kLongTapeLines)->Unit(benchmark::kMillisecond);
+
+// A long tape printed line by line, as a fast program loop with trace on
+// prints it. Counters: the bytes its file takes, and the memory the panel
+// holds for it, freed memory given back before each reading.
+void BM_PrintLongTape(benchmark::State& state) {
+  PrepareColours();
+  double held = 0;
+  double file = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    malloc_trim(0);
+    const double before = StatusMiB("VmRSS");
+    state.ResumeTiming();
+    TapeContainer tape;
+    tape.resize(250, 1400);
+    tape.show();
+    for (int i = 0; i < state.range(0); ++i)
+      tape.PrintKey(QStringLiteral("[ + ] ="), QStringLiteral(" 15.00"));
+    QApplication::processEvents();
+    state.PauseTiming();
+    malloc_trim(0);
+    held = StatusMiB("VmRSS") - before;
+    file = static_cast<double>(tape.tape().fileText().size()) / (1024 * 1024);
+    state.ResumeTiming();
+  }
+  state.counters["file_MiB"] = file;
+  state.counters["held_MiB"] = held;
+}
+BENCHMARK(BM_PrintLongTape)->Arg(kLongTapeLines)->Unit(benchmark::kMillisecond);
 
 // 100,000 lines printed one by one on a shown panel, then scrolled into view.
 void BM_Print100000Lines(benchmark::State& state) {

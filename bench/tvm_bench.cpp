@@ -17,7 +17,7 @@ TvmBrain Mortgage() {
   return brain;
 }
 
-template <void (TvmBrain::*Solve)(), double TvmBrain::*Reg> void BM_Solve(benchmark::State& state) {
+template <void (TvmBrain::*Solve)(), StoredValue TvmBrain::*Reg> void BM_Solve(benchmark::State& state) {
   Settings_Vars::bDecPer = false;
   const TvmBrain original = Mortgage();
   for (auto _ : state) {

@@ -1,27 +1,51 @@
 // Pasted text as the display menu, the Edit menu and the memory panel read it,
-// under both separator settings and a locale with a multi-byte group separator.
+// under both separator settings and locales that group with a point or with a
+// multi-byte space, and the same bytes as the program's own copy format.
 #include "fuzz_engine.h"
 
 #include "engine/clipboard_number.h"
-#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
+#include "engine/stored_value.h"
 
 #include <cmath>
+#include <optional>
+
+namespace {
+
+bool SameDouble(std::optional<double> again, double value) {
+  return again && std::signbit(*again) == std::signbit(value) && *again == value;
+}
+
+// A pasted value, as X or a register keeps it, is one a key can make, and
+// Copy's clipboard pastes it back unchanged through the program's own format
+// under any locale. The kept value, or nothing.
+std::optional<double> CheckPasted(std::optional<double> value) {
+  if (!value)
+    return std::nullopt;
+  const StoredValue kept = *value;
+  Require(std::isfinite(kept) && std::fabs(kept) <= Global_Methods::kOverflowResult, "a pasted value no key can make");
+  Require(SameDouble(ClipboardNumber::ExactValue(ClipboardNumber::Text(kept)), kept),
+          "a copied value pastes back changed");
+  return kept;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FreshEngine();
+  const std::string_view input = AsText(data, size);
   const ClipboardNumber::Separators french{",", "\u202F"};
+  const ClipboardNumber::Separators german{",", "."};
+  CheckPasted(ClipboardNumber::ExactValue(input));
   for (const char* decSep : {".", ","}) {
     Settings_Vars::decSep = decSep;
     Settings_Vars::ClampSettings();
-    const auto value = ClipboardNumber::Value(AsText(data, size), french);
-    if (!value)
-      continue;
-    Require(std::isfinite(*value) && std::fabs(*value) <= Global_Methods::kOverflowResult,
-            "a pasted value no key can make");
-    const auto again = ClipboardNumber::Value(ClipboardNumber::Text(*value), french);
-    Require(again && std::signbit(*again) == std::signbit(*value) && *again == *value,
-            "a copied value pastes back changed");
+    CheckPasted(ClipboardNumber::Value(input, german));
+    const auto kept = CheckPasted(ClipboardNumber::Value(input, french));
+    // Where the locale groups with no point, Copy's text alone reads back too.
+    if (kept)
+      Require(SameDouble(ClipboardNumber::Value(ClipboardNumber::Text(*kept), french), *kept),
+              "a copied text pastes back changed");
   }
   return 0;
 }

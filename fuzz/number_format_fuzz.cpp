@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = Global_Methods::Display(x);
   Require(KeyDriver::DisplayCells(text) <= KeyDriver::DisplayWidth(), "\"" + text + "\" longer than the display");
   if (std::isfinite(x)) {
-    // Any double, also one no key would store: the display line still fits.
+    // Any finite double, as X keeps it: the display line still fits.
     Calculator::Stk[1] = x;
     Calculator::DisplayX();
     Require(KeyDriver::DisplayCells(Calculator::dspLine) <= KeyDriver::DisplayWidth(),

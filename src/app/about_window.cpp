@@ -2,7 +2,7 @@
 
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
-#include "face/app_cursor.h"
+#include "face/modal_windows.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -41,10 +41,8 @@ QString shownAddress(const QString& url) {
 } // namespace
 
 AboutWindow::AboutWindow() {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
-  setWindowTitle(QString());
+  ModalWindows::Adopt(*this, QString(), ModalWindows::TitleBar::Bare);
   setFixedSize(kWindowSize);
-  setWindowModality(Qt::ApplicationModal);
   setAttribute(Qt::WA_DeleteOnClose);
 
   m_title = new QLabel(this);
@@ -86,6 +84,7 @@ QLabel* AboutWindow::addLink(const QString& name, const QString& text, const QUr
   link->setPalette(palette);
   link->setAlignment(Qt::AlignCenter);
   link->setTextInteractionFlags(Qt::NoTextInteraction);
+  link->setCursor(Qt::PointingHandCursor);
   link->setProperty("target", target);
   link->installEventFilter(this);
   return link;
@@ -95,12 +94,6 @@ bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != m_home && watched != m_mail)
     return QDialog::eventFilter(watched, event);
   switch (event->type()) {
-  case QEvent::Enter:
-    SetApplicationCursor(Qt::PointingHandCursor);
-    break;
-  case QEvent::Leave:
-    SetApplicationCursor(Qt::ArrowCursor);
-    break;
   case QEvent::MouseButtonPress:
     Global_Methods::PlaySound(0);
     return true; // claims the press, so the release comes back here

@@ -36,9 +36,9 @@ public:
   ~AboutWindow() override;
 
 protected:
-  // The two link labels: the pointing hand over them, the key click when
-  // pressed and the key-up click when released, then the label's link is
-  // opened (a release outside the label opens it too).
+  // The two link labels: the key click when pressed and the key-up click
+  // when released, then the label's link is opened (a release outside the
+  // label opens it too). The pointing hand is their own cursor.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -3,7 +3,6 @@
 #include "app/app_messages.h"
 #include "app/app_services.h"
 #include "app/data_folder.h"
-#include "app/guarded.h"
 #include "app/main_window.h"
 #include "app/panel_wiring.h"
 #include "app/state_files.h"
@@ -13,14 +12,42 @@
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
 #include "face/calc_container.h"
+#include "face/guarded.h"
 #include "tape/tape_container.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 
+#include <functional>
+#include <utility>
+
 namespace {
+
 App* theApp = nullptr;
+
+// A start that finds its data folder owned by another run ends with this code.
+constexpr int kFolderHeldExitCode = 1;
+
+// Said from the event loop, where a quit signal can close the box.
+void SayFromTheEventLoop(App* app, const QString& text, std::function<void()> then = {}) {
+  QMetaObject::invokeMethod(
+      app,
+      [text, then = std::move(then)] {
+        AppMessages::Show(AppMessages::Kind::Warning, text);
+        if (then)
+          then();
+      },
+      Qt::QueuedConnection);
+}
+
+QString FolderHeldText(const QString& folder) {
+  return QStringLiteral("%1 is already running with the data folder '%2'. This start ends without saving anything, "
+                        "so that the open window keeps its settings, memory and tape.")
+      .arg(QString::fromStdString(Global_Variables::appName), QDir::toNativeSeparators(folder));
+}
+
 } // namespace
 
 App::App() {
@@ -49,14 +76,22 @@ void App::Event_Open() {
   namespace G = Global_Variables;
   StateFiles::ReadReport settings;
   StateFiles::ReadReport memory;
-  CalcContainer& face = *CalcContainer::getInstance();
-  m_opened = true;
 
   // Each step is guarded on its own, so the window still comes up after a failure.
   Guarded([&] {
     QGuiApplication::setQuitOnLastWindowClosed(true);
     m_folder = DataFolder::Locate();
     DataFolder::Ensure(m_folder);
+    m_folderLock = std::make_unique<DataFolderLock>(m_folder);
+  });
+  // Before anything is read: even a damaged file stays as its owner left it.
+  if (m_folderLock && m_folderLock->heldElsewhere()) {
+    SayFromTheEventLoop(this, FolderHeldText(m_folder), [] { QCoreApplication::exit(kFolderHeldExitCode); });
+    return;
+  }
+  CalcContainer& face = *CalcContainer::getInstance();
+  m_opened = true;
+  Guarded([&] {
     G::appFolder = m_folder.toStdString();
     Calculator::FinData = std::make_unique<TvmBrain>();
     m_services = std::make_unique<AppServices>(face);
@@ -90,7 +125,7 @@ void App::Event_Open() {
 
   const QString notice = StateFiles::StartNotice(settings, memory, TapeContainer::getInstance()->loadNotice());
   if (!notice.isEmpty())
-    AppMessages::Show(AppMessages::Kind::Warning, notice);
+    SayFromTheEventLoop(this, notice);
 }
 
 bool App::Event_CancelClose() {

@@ -6,9 +6,11 @@
 #include <memory>
 
 class AppServices;
+class DataFolderLock;
 
 // The application: start-up builds the run-time state in a fixed order and
-// shows the main window; quitting writes Settings.txt and Memory.txt.
+// shows the main window; quitting writes Settings.txt and Memory.txt. A start
+// on a data folder that another run owns says so and ends, touching nothing.
 class App : public QObject {
 public:
   // Names the application after its company and product; there is one per run.
@@ -18,7 +20,8 @@ public:
   static App* instance();
 
   // Data folder, financial registers, face, settings and memory (reset, then
-  // read), colours, the first display, the main window, printing.
+  // read), colours, the first display, the main window, printing; a notice
+  // about what could not be read follows from the event loop.
   void Event_Open();
   // Saves both state files, once per run; never vetoes the quit.
   bool Event_CancelClose();
@@ -31,6 +34,7 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  std::unique_ptr<DataFolderLock> m_folderLock; // first, so that it is given back last
   std::unique_ptr<AppServices> m_services;
   QString m_folder;
   bool m_opened = false;

@@ -1,7 +1,6 @@
 #include "app/app_messages.h"
 
-#include <QMessageBox>
-#include <QPushButton>
+#include "face/modal_windows.h"
 
 namespace AppMessages {
 namespace {
@@ -30,9 +29,7 @@ void Show(Kind kind, const QString& text) {
     installedSink()(kind, text);
     return;
   }
-  QMessageBox box(iconOf(kind), QString(), text, QMessageBox::Ok);
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("Ok"));
-  box.exec();
+  ModalWindows::ShowMessage(iconOf(kind), text);
 }
 
 void SetSink(Sink sink) { installedSink() = std::move(sink); }

@@ -1,10 +1,10 @@
 #include "app/app_services.h"
 
 #include "app/app_messages.h"
-#include "app/guarded.h"
 #include "app/media_loader.h"
 #include "engine/run_timer.h"
 #include "face/calc_container.h"
+#include "face/guarded.h"
 #include "face/resources.h"
 
 #include <QTimer>

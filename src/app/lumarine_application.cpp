@@ -1,6 +1,6 @@
 #include "app/lumarine_application.h"
 
-#include "app/guarded.h"
+#include "face/guarded.h"
 
 #include <QSocketNotifier>
 
@@ -16,11 +16,13 @@ constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // The handler only writes a byte into this pipe: the quit itself runs in the
 // event loop, where saving is safe.
 int signalPipe[2] = {-1, -1};
-std::atomic_flag quitRequested = ATOMIC_FLAG_INIT; // lock-free, so safe in a handler
+// Set on the GUI thread when the quit event arrives, by whatever road it came.
+std::atomic<bool> quitStarted = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
 
 extern "C" void OnQuitSignal(int signal) {
-  if (quitRequested.test_and_set())
-    _exit(128 + signal); // asked twice: the user will not wait for the quit
+  if (quitStarted.load())
+    _exit(128 + signal); // asked again while quitting: the user will not wait for the quit
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
 }
@@ -52,6 +54,7 @@ LumarineApplication::LumarineApplication(int& argc, char** argv) : QApplication(
   if (!InstallQuitSignals())
     return;
   m_quitSignals = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+  m_quitSignals->setEnabled(false); // until run(): before the event loop a quit does nothing
   connect(m_quitSignals, &QSocketNotifier::activated, this, [] {
     char byte = 0;
     while (read(signalPipe[0], &byte, 1) > 0) {
@@ -67,7 +70,15 @@ LumarineApplication::~LumarineApplication() {
   RestoreQuitSignals();
 }
 
+int LumarineApplication::run() {
+  if (m_quitSignals)
+    m_quitSignals->setEnabled(true);
+  return exec();
+}
+
 bool LumarineApplication::notify(QObject* receiver, QEvent* event) {
+  if (receiver == this && event->type() == QEvent::Quit)
+    quitStarted = true;
   bool handled = false;
   Guarded([&] { handled = QApplication::notify(receiver, event); });
   return handled;

@@ -7,12 +7,17 @@ class QSocketNotifier;
 // The Qt application of the program: an exception that an event handler
 // lets out ends in one message box and the program goes on. A desktop
 // logout, `kill` or Ctrl+C (SIGTERM, SIGHUP, SIGINT) quits the way Exit
-// does, saving the state files and the tape; a second such signal while the
-// quit runs ends the program at once.
+// does, saving the state files and the tape, at any moment of the run; one
+// such signal after a quit has started ends the program at once.
 class LumarineApplication : public QApplication {
 public:
   LumarineApplication(int& argc, char** argv);
   ~LumarineApplication() override;
+
+  // Runs the event loop. Quit signals are taken from here on, where a quit
+  // can run (and close any box that is open); one that came while the program
+  // started waits for it.
+  int run();
 
   bool notify(QObject* receiver, QEvent* event) override;
 

@@ -5,5 +5,5 @@ int main(int argc, char** argv) {
   LumarineApplication qtApp(argc, argv);
   App app;
   app.Event_Open();
-  return LumarineApplication::exec();
+  return qtApp.run();
 }

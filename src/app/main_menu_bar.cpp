@@ -23,9 +23,6 @@ enum class Enabled { NotSet, Always, WhileOn, WhileOnWithUndo, WhileOnWithText }
 // What an item's check mark shows.
 enum class Checked { None, Tape, Memory, SmallScale, MediumScale, LargeScale };
 
-// Whether a command has what it needs, beyond the rule.
-enum class Needs { Nothing, Loader, Saver, Settings, Tape, Memory };
-
 struct MenuRow {
   const char* name;
   const char* caption;
@@ -34,55 +31,39 @@ struct MenuRow {
   void (MenuCommands::*command)();
   Enabled enabled;
   Checked checked;
-  Needs needs;
 };
 
 using C = MenuCommands;
 constexpr std::array<MenuRow, MainMenuBar::kItemCount> kRows{{
-    {"MenuFile", "&File", "", Kind::Menu, nullptr, Enabled::NotSet, Checked::None, Needs::Nothing},
-    {"mFileAbout", "About...", "", Kind::AppItem, &C::_mFileAbout_Action, Enabled::Always, Checked::None,
-     Needs::Nothing},
-    {"mFileSep3", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None, Needs::Nothing},
-    {"mFileLoad", "Open...", "Ctrl+o", Kind::Plain, &C::_mFileLoad_Action, Enabled::WhileOn, Checked::None,
-     Needs::Loader},
-    {"mFileSave", "Save...", "Ctrl+s", Kind::Plain, &C::_mFileSave_Action, Enabled::WhileOn, Checked::None,
-     Needs::Saver},
-    {"UntitledSeparator", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None, Needs::Nothing},
-    {"mFileSettings", "Settings...", "", Kind::AppItem, &C::_mFileSettings_Action, Enabled::WhileOn, Checked::None,
-     Needs::Settings},
-    {"mFileSep4", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None, Needs::Nothing},
-    {"mFileQuit", "E&xit", "Ctrl+E", Kind::Quit, &C::_mFileQuit_Action, Enabled::Always, Checked::None, Needs::Nothing},
-    {"MenuEdit", "&Edit", "", Kind::Menu, nullptr, Enabled::NotSet, Checked::None, Needs::Nothing},
-    {"mEditUndo", "&Undo", "Ctrl+Z", Kind::Plain, &C::_mEditUndo_Action, Enabled::WhileOnWithUndo, Checked::None,
-     Needs::Nothing},
-    {"mEditSep1", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None, Needs::Nothing},
-    {"mEditCopy", "&Copy", "Ctrl+C", Kind::Plain, &C::_mEditCopy_Action, Enabled::WhileOn, Checked::None,
-     Needs::Nothing},
-    {"mEditPaste", "&Paste", "Ctrl+V", Kind::Plain, &C::_mEditPaste_Action, Enabled::WhileOnWithText, Checked::None,
-     Needs::Nothing},
-    {"mEditSep2", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None, Needs::Nothing},
-    {"mEditReset", "Reset Calculator", "", Kind::Plain, &C::_mEditReset_Action, Enabled::Always, Checked::None,
-     Needs::Nothing},
-    {"MenuView", "&View", "", Kind::Menu, nullptr, Enabled::NotSet, Checked::None, Needs::Nothing},
-    {"mViewTape", "Paper Tape", "Ctrl+T", Kind::Plain, &C::_mViewTape_Action, Enabled::Always, Checked::Tape,
-     Needs::Tape},
-    {"mViewSep1", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None, Needs::Nothing},
-    {"mViewMem", "Memory Content", "Ctrl+m", Kind::Plain, &C::_mViewMem_Action, Enabled::Always, Checked::Memory,
-     Needs::Memory},
-    {"mViewSep2", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None, Needs::Nothing},
-    {"mViewSmall", "Minimum Size", "Ctrl+1", Kind::Plain, &C::_mViewSmall_Action, Enabled::Always, Checked::SmallScale,
-     Needs::Nothing},
+    {"MenuFile", "&File", "", Kind::Menu, nullptr, Enabled::NotSet, Checked::None},
+    {"mFileAbout", "About...", "", Kind::AppItem, &C::_mFileAbout_Action, Enabled::Always, Checked::None},
+    {"mFileSep3", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None},
+    {"mFileLoad", "Open...", "Ctrl+o", Kind::Plain, &C::_mFileLoad_Action, Enabled::WhileOn, Checked::None},
+    {"mFileSave", "Save...", "Ctrl+s", Kind::Plain, &C::_mFileSave_Action, Enabled::WhileOn, Checked::None},
+    {"UntitledSeparator", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None},
+    {"mFileSettings", "Settings...", "", Kind::AppItem, &C::_mFileSettings_Action, Enabled::WhileOn, Checked::None},
+    {"mFileSep4", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None},
+    {"mFileQuit", "E&xit", "Ctrl+E", Kind::Quit, &C::_mFileQuit_Action, Enabled::Always, Checked::None},
+    {"MenuEdit", "&Edit", "", Kind::Menu, nullptr, Enabled::NotSet, Checked::None},
+    {"mEditUndo", "&Undo", "Ctrl+Z", Kind::Plain, &C::_mEditUndo_Action, Enabled::WhileOnWithUndo, Checked::None},
+    {"mEditSep1", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None},
+    {"mEditCopy", "&Copy", "Ctrl+C", Kind::Plain, &C::_mEditCopy_Action, Enabled::WhileOn, Checked::None},
+    {"mEditPaste", "&Paste", "Ctrl+V", Kind::Plain, &C::_mEditPaste_Action, Enabled::WhileOnWithText, Checked::None},
+    {"mEditSep2", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None},
+    {"mEditReset", "Reset Calculator", "", Kind::Plain, &C::_mEditReset_Action, Enabled::Always, Checked::None},
+    {"MenuView", "&View", "", Kind::Menu, nullptr, Enabled::NotSet, Checked::None},
+    {"mViewTape", "Paper Tape", "Ctrl+T", Kind::Plain, &C::_mViewTape_Action, Enabled::Always, Checked::Tape},
+    {"mViewSep1", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None},
+    {"mViewMem", "Memory Content", "Ctrl+m", Kind::Plain, &C::_mViewMem_Action, Enabled::Always, Checked::Memory},
+    {"mViewSep2", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None},
+    {"mViewSmall", "Minimum Size", "Ctrl+1", Kind::Plain, &C::_mViewSmall_Action, Enabled::Always, Checked::SmallScale},
     {"mViewMedium", "Medium Size", "Ctrl+2", Kind::Plain, &C::_mViewMedium_Action, Enabled::Always,
-     Checked::MediumScale, Needs::Nothing},
-    {"mViewLarge", "Large Size", "Ctrl+3", Kind::Plain, &C::_mViewLarge_Action, Enabled::Always, Checked::LargeScale,
-     Needs::Nothing},
-    {"mViewFull", "Maximum Size", "", Kind::Plain, &C::_mViewFull_Action, Enabled::Always, Checked::None,
-     Needs::Nothing},
-    {"mViewSep3", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None, Needs::Nothing},
-    {"mViewPlus5", "Increase Size", "Ctrl++", Kind::Plain, &C::_mViewPlus5_Action, Enabled::Always, Checked::None,
-     Needs::Nothing},
-    {"mViewMinus5", "Decrease Size", "Ctrl+-", Kind::Plain, &C::_mViewMinus5_Action, Enabled::Always, Checked::None,
-     Needs::Nothing},
+     Checked::MediumScale},
+    {"mViewLarge", "Large Size", "Ctrl+3", Kind::Plain, &C::_mViewLarge_Action, Enabled::Always, Checked::LargeScale},
+    {"mViewFull", "Maximum Size", "", Kind::Plain, &C::_mViewFull_Action, Enabled::Always, Checked::None},
+    {"mViewSep3", "-", "", Kind::Separator, nullptr, Enabled::NotSet, Checked::None},
+    {"mViewPlus5", "Increase Size", "Ctrl++", Kind::Plain, &C::_mViewPlus5_Action, Enabled::Always, Checked::None},
+    {"mViewMinus5", "Decrease Size", "Ctrl+-", Kind::Plain, &C::_mViewMinus5_Action, Enabled::Always, Checked::None},
 }};
 
 bool ruleHolds(Enabled rule, bool on, bool clipboardHasText) {
@@ -95,24 +76,6 @@ bool ruleHolds(Enabled rule, bool on, bool clipboardHasText) {
     return on && clipboardHasText;
   case Enabled::Always:
   case Enabled::NotSet:
-    break;
-  }
-  return true;
-}
-
-bool hasWhatItNeeds(Needs needs, const MenuCommands& commands) {
-  switch (needs) {
-  case Needs::Loader:
-    return commands.canLoad();
-  case Needs::Saver:
-    return commands.canSave();
-  case Needs::Settings:
-    return commands.canShowSettings();
-  case Needs::Tape:
-    return commands.hasTape();
-  case Needs::Memory:
-    return commands.hasMemory();
-  case Needs::Nothing:
     break;
   }
   return true;
@@ -217,7 +180,7 @@ void MainMenuBar::Event_EnableMenuItems() {
     if (row.enabled == Enabled::NotSet)
       continue;
     QAction* action = m_rowItems[i];
-    action->setEnabled(ruleHolds(row.enabled, on, m_clipboardHasText) && hasWhatItNeeds(row.needs, m_commands));
+    action->setEnabled(ruleHolds(row.enabled, on, m_clipboardHasText));
     if (row.checked != Checked::None)
       action->setChecked(checkMark(row.checked, m_commands));
   }

@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include "app/guarded.h"
 #include "app/key_focus_keeper.h"
 #include "app/key_input_field.h"
 #include "app/key_routing.h"
@@ -11,6 +10,8 @@
 #include "engine/number_format.h"
 #include "engine/services.h"
 #include "face/calc_container.h"
+#include "face/guarded.h"
+#include "face/modal_windows.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -50,6 +51,7 @@ MainWindow::~MainWindow() { Instance = nullptr; }
 MainWindow::MainWindow() : m_face(*CalcContainer::getInstance()) {
   setWindowTitle(QString::fromStdString(Global_Variables::appName));
   setAttribute(Qt::WA_QuitOnClose);
+  ModalWindows::SetMainWindow(this);
 
   m_content = new QWidget(this);
   m_content->setMinimumSize(600, 338);

@@ -25,8 +25,8 @@ void call(const std::function<void()>& hook) {
 
 MenuCommands::MenuCommands(MenuHooks hooks) : m_hooks(std::move(hooks)) {}
 
-bool MenuCommands::tapeShown() const { return Global_Variables::bWinTape && hasTape(); }
-bool MenuCommands::memoryShown() const { return Global_Variables::bWinMem && hasMemory(); }
+bool MenuCommands::tapeShown() const { return Global_Variables::bWinTape; }
+bool MenuCommands::memoryShown() const { return Global_Variables::bWinMem; }
 
 void MenuCommands::setScale(double scale, bool centre) {
   Global_Variables::scrScale = MainLayout::ClampScale(scale);
@@ -45,15 +45,11 @@ void MenuCommands::_mViewPlus5_Action() { setScale(Global_Variables::scrScale + 
 
 // Hiding a panel leaves printing as it is: a hidden tape goes on receiving lines.
 void MenuCommands::_mViewTape_Action() {
-  if (!hasTape())
-    return;
   Global_Variables::bWinTape = !Global_Variables::bWinTape;
   call(m_hooks.updateLayout);
 }
 
 void MenuCommands::_mViewMem_Action() {
-  if (!hasMemory())
-    return;
   Global_Variables::bWinMem = !Global_Variables::bWinMem;
   call(m_hooks.updateLayout);
 }
@@ -85,33 +81,21 @@ void MenuCommands::_mEditReset_Action() {
   endEntryAndRedraw();
 }
 
-void MenuCommands::_mFileAbout_Action() {
-  if (m_hooks.showAbout)
-    m_hooks.showAbout();
-  else
-    AboutWindow::WAbout()->showModal();
-}
+void MenuCommands::_mFileAbout_Action() { AboutWindow::WAbout()->showModal(); }
 
 void MenuCommands::_mFileSettings_Action() {
-  if (!canShowSettings())
-    return;
   endEntryAndRedraw();
-  m_hooks.showSettings();
+  call(m_hooks.showSettings);
 }
 
 // Entry ends and the display is redrawn whatever the loader did, a cancelled dialog included.
 void MenuCommands::_mFileLoad_Action() {
-  if (!canLoad())
-    return;
-  m_hooks.loadMemoryFile();
+  call(m_hooks.loadMemoryFile);
   endEntryAndRedraw();
 }
 
 // Number entry goes on: saving takes the keyed number as X is now.
-void MenuCommands::_mFileSave_Action() {
-  if (canSave())
-    m_hooks.saveMemoryFile();
-}
+void MenuCommands::_mFileSave_Action() { call(m_hooks.saveMemoryFile); }
 
 void MenuCommands::_mFileQuit_Action() {
   if (m_hooks.quit)

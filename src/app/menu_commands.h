@@ -3,8 +3,8 @@
 #include <functional>
 
 // What the menu commands need of the main window and of the windows that
-// other folders build. The main window fills them; a command whose hook is empty
-// is not offered (its item stays disabled) rather than pretending to work.
+// other folders build. The application's wiring sets every hook; one left
+// empty (a test that does not watch it) does nothing.
 struct MenuHooks {
   // The main window.
   std::function<void()> updateLayout;  // MainWindow::UpdateLayout, after the scale or a panel flag changed
@@ -12,15 +12,10 @@ struct MenuHooks {
   std::function<void()> updateDisplay; // CalcContainer::UpdateDisplay
   std::function<void()> quit;          // the application's shutdown; empty: QCoreApplication::quit
 
-  // The panels: each panel item works once its panel is embedded.
-  std::function<bool()> tapeEmbedded;
-  std::function<bool()> memoryEmbedded;
-
   // Windows built in other folders.
   std::function<void()> loadMemoryFile; // File_Actions::MemoryLoad
   std::function<void()> saveMemoryFile; // WFileData shown with every section ticked
   std::function<void()> showSettings;   // SettingsWindow
-  std::function<void()> showAbout;      // empty: the about window of this folder
 };
 
 // The commands of the File, Edit and View menus, each named after its item.
@@ -52,14 +47,7 @@ public:
   void _mFileSave_Action();
   void _mFileQuit_Action();
 
-  // Whether the command has what it needs (its hook, its panel).
-  bool canLoad() const { return bool(m_hooks.loadMemoryFile); }
-  bool canSave() const { return bool(m_hooks.saveMemoryFile); }
-  bool canShowSettings() const { return bool(m_hooks.showSettings); }
-  bool hasTape() const { return m_hooks.tapeEmbedded && m_hooks.tapeEmbedded(); }
-  bool hasMemory() const { return m_hooks.memoryEmbedded && m_hooks.memoryEmbedded(); }
-
-  // A panel counts as shown when its flag is set and the panel exists.
+  // The panels' flags, which the check marks show.
   bool tapeShown() const;
   bool memoryShown() const;
 

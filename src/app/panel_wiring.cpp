@@ -80,8 +80,6 @@ void connectMenus(CalcContainer& face, MainWindow& window) {
   hooks.centreWindow = [&window] { window.centreOnScreen(); };
   hooks.updateDisplay = [&face] { face.UpdateDisplay(); };
   hooks.quit = [] { QCoreApplication::quit(); };
-  hooks.tapeEmbedded = [] { return true; };
-  hooks.memoryEmbedded = [] { return true; };
   hooks.loadMemoryFile = [] { File_Actions::MemoryLoad(); };
   hooks.saveMemoryFile = [] { WFileData::showFor(File_Actions::MemorySections::All()); };
   hooks.showSettings = [&face] { openSettings(face); };

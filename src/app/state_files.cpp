@@ -4,11 +4,11 @@
 #include "engine/memory_text.h"
 #include "engine/settings_text.h"
 #include "memfile/kept_file.h"
+#include "memfile/whole_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
 
 #include <optional>
 #include <string>
@@ -24,31 +24,25 @@ constexpr qint64 kMaxFileSize = 16 * 1024 * 1024; // far beyond any file the pro
 constexpr qsizetype kMostNamedMembers = 12;
 
 using Reader = std::optional<std::vector<std::string>> (*)(const std::string&);
+using WholeFile::Found;
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> readAll(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
-    return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return std::nullopt;
-  return bytes.toStdString();
+// The files of this run that the start could neither take whole and keep
+// aside, nor reach: the quit must not write over them.
+QSet<QString>& leftAlone() {
+  static QSet<QString> paths;
+  return paths;
 }
 
 QString keptName(const QString& path, KeptFile::Mode mode) {
   return QFileInfo(KeptFile::SetAside(path, mode)).fileName();
 }
 
-ReadReport readFile(const QString& folder, const QString& name, Reader read) {
-  const QString path = QDir(folder).filePath(name);
-  if (folder.isEmpty() || !QFileInfo::exists(path))
-    return {};
-  const auto text = readAll(path);
-  const auto dropped = text ? read(*text) : std::nullopt;
+// The report on a file that was read: the members it dropped, copied aside.
+ReadReport readText(const QString& path, const QByteArray& bytes, Reader read) {
+  const auto dropped = read(bytes.toStdString());
   if (!dropped)
-    return {ReadResult::Damaged, {}, keptName(path, KeptFile::Mode::Move)};
-  ReadReport report{ReadResult::Applied, {}, {}};
+    return {ReadResult::Damaged, {}, keptName(path, KeptFile::Mode::Move), {}};
+  ReadReport report{ReadResult::Applied, {}, {}, {}};
   for (const std::string& member : *dropped)
     report.dropped << QString::fromStdString(member);
   if (!report.dropped.isEmpty())
@@ -56,13 +50,40 @@ ReadReport readFile(const QString& folder, const QString& name, Reader read) {
   return report;
 }
 
+ReadReport readFile(const QString& folder, const QString& name, Reader read) {
+  if (folder.isEmpty())
+    return {}; // no folder is no place: never the working directory
+  const QString path = QDir(folder).filePath(name);
+  const WholeFile::Contents file = WholeFile::Read(path, kMaxFileSize);
+  ReadReport report;
+  switch (file.found) {
+  case Found::Missing:
+    return {};
+  case Found::FolderUnreachable:
+  case Found::LinkUnreachable:
+    report = {ReadResult::Unreachable, {}, {}, WholeFile::UnreachableNotice(path, file)};
+    break;
+  case Found::Read:
+    report = readText(path, file.bytes, read);
+    break;
+  case Found::NotAFile:
+  case Found::TooLarge:
+  case Found::Unreadable:
+    report = {ReadResult::Damaged, {}, keptName(path, KeptFile::Mode::Move), {}};
+    break;
+  }
+  const bool neededKeeping = report.result == ReadResult::Damaged || !report.dropped.isEmpty();
+  if (report.result == ReadResult::Unreachable || (neededKeeping && report.keptAs.isEmpty()))
+    leftAlone().insert(path);
+  return report;
+}
+
 void writeFile(const QString& folder, const QString& name, const std::string& text, const QString& failure) {
-  QSaveFile file(QDir(folder).filePath(name));
+  const QString path = QDir(folder).filePath(name);
+  if (leftAlone().contains(path))
+    return; // the start told the user once
   // No folder is no place: never the working directory.
-  const bool written = !folder.isEmpty() && file.open(QIODevice::WriteOnly) &&
-                       file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-                       file.commit();
-  if (!written)
+  if (folder.isEmpty() || !WholeFile::Save(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
     AppMessages::Show(AppMessages::Kind::Warning, failure);
 }
 
@@ -77,12 +98,14 @@ QString memberList(const QStringList& names) {
 }
 
 QString keptSentence(const QString& keptAs) {
-  return keptAs.isEmpty() ? QStringLiteral(" It could not be kept aside.")
+  return keptAs.isEmpty() ? QStringLiteral(" It could not be kept aside, so it is not written over in this run.")
                           : QStringLiteral(" The file was kept as '%1'.").arg(keptAs);
 }
 
 // One paragraph about a state file; empty when it was read whole.
 QString fileParagraph(const QString& name, const ReadReport& report, const QString& startsWith) {
+  if (report.result == ReadResult::Unreachable)
+    return report.unreachable;
   if (report.result == ReadResult::Damaged)
     return QStringLiteral("'%1' could not be read: the calculator starts with %2.").arg(name, startsWith) +
            keptSentence(report.keptAs);
@@ -116,6 +139,7 @@ QString StartNotice(const ReadReport& settings, const ReadReport& memory, const 
   QStringList paragraphs{fileParagraph(kSettings, settings, QStringLiteral("its factory settings")),
                          fileParagraph(kMemory, memory, QStringLiteral("a cleared memory")), tapeNotice};
   paragraphs.removeAll(QString());
+  paragraphs.removeDuplicates(); // a folder that cannot be reached is told once for all its files
   return paragraphs.join(QStringLiteral("\n\n"));
 }
 

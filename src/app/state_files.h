@@ -12,25 +12,30 @@ inline const QString kSettings = QStringLiteral("Settings.txt");
 inline const QString kMemory = QStringLiteral("Memory.txt");
 
 enum class ReadResult {
-  Missing, // no file: the reset values stay
-  Applied, // the file's values were taken over, all or all but the dropped members
-  Damaged, // unreadable or not one JSON object: nothing taken, the file moved aside
+  Missing,     // no file: the reset values stay
+  Applied,     // the file's values were taken over, all or all but the dropped members
+  Damaged,     // not a file, unreadable, too large or no JSON object: nothing taken, moved aside
+  Unreachable, // a link to nothing, or a folder that cannot be searched: nothing taken
 };
 
 struct ReadReport {
   ReadResult result = ReadResult::Missing;
   QStringList dropped; // members whose wrong type or value left the reset value in place
   QString keptAs;      // the file's name beside the data folder's files when it was set aside
+  QString unreachable; // what the user is told about a name that cannot be reached
 };
 
 // Reads a file over the reset values. A file with dropped members is copied
-// aside and one that cannot be read at all is moved aside, both under the
-// first free kept name (KeptFile).
+// aside and one that cannot be read at all (a folder, a pipe, a device, too
+// large) is moved aside, both under the first free kept name (KeptFile). A
+// file that needed keeping but could not be kept, and a name that cannot be
+// reached, are left as they are for the rest of the run: SaveAll skips them.
 ReadReport ReadSettings(const QString& folder);
 ReadReport ReadMemory(const QString& folder);
 
-// Writes Settings.txt and then Memory.txt, each atomically and under its own
-// guard: a failed write shows its message and the other file is still written.
+// Writes Settings.txt and then Memory.txt, each whole and under its own
+// guard: a failed write shows its message, leaves the old file whole, and the
+// other file is still written.
 void SaveAll(const QString& folder);
 
 // The one notice at start about the state files and the tape: what could not

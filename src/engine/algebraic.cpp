@@ -82,8 +82,8 @@ bool foldTopPair() {
     Global_Methods::SetError(chain->title, detail);
     return false;
   }
-  double result = chain->apply(left, Stk[1]);
-  if (!Global_Methods::storable(result, chain->title))
+  const double result = chain->apply(left, Stk[1]);
+  if (!Global_Methods::definedResult(result, chain->title))
     return false;
   Stk[1] = result;
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/stored_value.h"
 #include "finance/tvm_brain.h"
 
 #include <array>
@@ -12,12 +13,12 @@
 // directly; InitMemory restores the factory state.
 namespace Calculator {
 
-inline std::array<double, 5> Stk{};          // 0 last X, 1 X, 2 Y, 3 Z, 4 T
-inline std::array<double, 100> StoReg{};     // R0..R9, R.0..R.9 at 10..19; statistics sums and CFj share them
-inline std::array<std::int64_t, 100> Nj{};   // repeat count of cash flow j
-inline std::array<std::string, 1000> PrgLst; // key-code lines; line 0 is the mode marker
-inline std::int64_t prgLine = -1;            // program pointer
-inline std::unique_ptr<TvmBrain> FinData;    // the financial registers, created at start-up
+inline std::array<StoredValue, 5> Stk{};      // 0 last X, 1 X, 2 Y, 3 Z, 4 T
+inline std::array<StoredValue, 100> StoReg{}; // R0..R9, R.0..R.9 at 10..19; statistics sums and CFj share them
+inline std::array<std::int64_t, 100> Nj{};    // repeat count of cash flow j
+inline std::array<std::string, 1000> PrgLst;  // key-code lines; line 0 is the mode marker
+inline std::int64_t prgLine = -1;             // program pointer
+inline std::unique_ptr<TvmBrain> FinData;     // the financial registers, created at start-up
 
 inline bool bEdit = false;    // a number is being keyed in: editLine is valid and X is its value
 inline bool bLift = false;    // the next new number lifts the stack

@@ -1,8 +1,8 @@
 #include "engine/clipboard_number.h"
 
-#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,6 +11,7 @@ namespace ClipboardNumber {
 namespace {
 
 constexpr std::size_t kGroupSize = 3;
+const Separators kPlain{".", ""};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -39,15 +40,28 @@ std::string TakeDigits(std::string_view& text) {
   return digits;
 }
 
+// A locale that groups with a space may be pasted any of these: the space,
+// the no-break space or the narrow no-break space.
+constexpr std::array<std::string_view, 3> kSpaces{" ", "\u00A0", "\u202F"};
+
+bool IsSpace(std::string_view separator) { return std::ranges::find(kSpaces, separator) != kSpaces.end(); }
+
+bool TakeGroupSeparator(std::string_view& text, const std::string& group) {
+  if (!IsSpace(group))
+    return Take(text, group);
+  return std::ranges::any_of(kSpaces, [&text](std::string_view space) { return Take(text, space); });
+}
+
 // The integer digits, with groups of three after the first group of one to
-// three when the form groups and the text does; a group of another size is no number.
+// three when the form groups and the text does; a group of another size, or a
+// first group that starts with a zero, is no number.
 std::optional<std::string> TakeInteger(std::string_view& text, const std::string& group) {
   std::string digits = TakeDigits(text);
-  if (group.empty() || !text.starts_with(group))
+  if (std::string_view rest = text; !TakeGroupSeparator(rest, group))
     return digits;
-  if (digits.empty() || digits.size() > kGroupSize)
+  if (digits.empty() || digits.size() > kGroupSize || digits.front() == '0')
     return std::nullopt;
-  while (Take(text, group)) {
+  while (TakeGroupSeparator(text, group)) {
     const std::string next = TakeDigits(text);
     if (next.size() != kGroupSize)
       return std::nullopt;
@@ -110,13 +124,13 @@ bool IsTiny(std::string_view plain) {
   return place + (negative ? -power : power) < 0;
 }
 
-// A text beyond the doubles reads as the overflow value or a signed zero.
+// A text beyond the doubles reads as a signed infinity or a signed zero.
 double ReadPlain(const std::string& plain) {
   double value = 0;
   const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
   if (result.ec == std::errc::result_out_of_range)
     value = std::copysign(IsTiny(plain) ? 0.0 : HUGE_VAL, plain.front() == '-' ? -1.0 : 1.0);
-  return Global_Methods::clampOverflow(value);
+  return value;
 }
 
 } // namespace
@@ -129,10 +143,16 @@ std::string Text(double x) {
 
 std::optional<double> Value(std::string_view text, const Separators& systemLocale) {
   text = Trimmed(text);
-  const Separators forms[] = {{".", ""}, {Settings_Vars::decSep, Settings_Vars::thSep}, systemLocale};
+  const Separators forms[] = {systemLocale, kPlain, {Settings_Vars::decSep, Settings_Vars::thSep}};
   for (const Separators& form : forms)
     if (const auto plain = PlainText(text, form))
       return ReadPlain(*plain);
+  return std::nullopt;
+}
+
+std::optional<double> ExactValue(std::string_view copy) {
+  if (const auto plain = PlainText(copy, kPlain))
+    return ReadPlain(*plain);
   return std::nullopt;
 }
 

@@ -6,13 +6,16 @@
 
 // Numbers on the clipboard. Copy writes the same text on every machine: a
 // point as decimal separator, no grouping, as many digits as it takes to read
-// back the same double. Paste also takes a number as the calculator shows it
-// and as the user's system writes it. The display's menu, the Edit menu and
+// back the same double. Beside it Copy keeps that text in a format of the
+// program's own, which Paste reads first, so that the program's own copies
+// paste back exactly under any locale. A text from elsewhere is read as the
+// user's system writes numbers first. The display's menu, the Edit menu and
 // the memory panel share both.
 namespace ClipboardNumber {
 
 // A way of writing numbers: its decimal separator and its group separator
-// (empty: no grouping), each a UTF-8 text.
+// (empty: no grouping), each a UTF-8 text. A form that groups with a space
+// reads any space there: the space, the no-break and the narrow no-break space.
 struct Separators {
   std::string decimal;
   std::string group;
@@ -22,11 +25,17 @@ struct Separators {
 std::string Text(double x);
 
 // The number a pasted text holds, blanks around it ignored. The text is read,
-// in this order, in the plain form Text writes, in the calculator's display
-// form under its separator setting, and in the system locale's form. In the
-// last two, groups of three digits may be separated. A sign may lead and an
-// exponent may follow ("E+05"). A size of 1E100 or more gives the overflow
-// value. Nothing when no form reads the whole text.
+// in this order, in the system locale's form, in the plain form Text writes
+// and in the calculator's display form under its separator setting. In the
+// first and the last, groups of three digits may be separated. A sign may lead
+// and an exponent may follow ("E+05"). A size beyond the doubles gives a signed
+// infinity, which a stored value keeps as the overflow value. Nothing when no
+// form reads the whole text.
 std::optional<double> Value(std::string_view text, const Separators& systemLocale);
+
+// The number of the program's own copy: the plain form Text writes, with no
+// blank, grouping or other separator. Nothing for anything else, which
+// another program may have put there: the text is read then.
+std::optional<double> ExactValue(std::string_view copy);
 
 } // namespace ClipboardNumber

@@ -1,6 +1,6 @@
 #include "engine/json_text.h"
 
-#include "engine/math_functions.h"
+#include "engine/stored_value.h"
 
 #include <array>
 #include <charconv>
@@ -359,7 +359,9 @@ const Value* Value::find(std::string_view name) const {
 
 std::string_view WithoutByteOrderMark(std::string_view text) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+  while (text.starts_with(kByteOrderMark))
+    text.remove_prefix(kByteOrderMark.size());
+  return text;
 }
 
 std::optional<Value> Parse(std::string_view text) { return Parser(WithoutByteOrderMark(text)).document(); }

@@ -280,7 +280,8 @@ void onKey() {
     installedActions->setCalculatorMenusVisible(!Global_Variables::bOFF);
 }
 
-// f, g, STO and RCL work in every state.
+// f, g, STO and RCL work in every state. In algebraic mode g STO and g RCL
+// are the parentheses, stored in program mode as every other key is.
 bool prefixKey(std::int64_t code) {
   const bool parenthesis = keyPrefix == "43" && Settings_Vars::bALG;
   switch (code) {
@@ -297,14 +298,14 @@ bool prefixKey(std::int64_t code) {
   case 44:
     say(parenthesis ? "Open parenthesis" : "Store");
     if (parenthesis)
-      runLine("43|44");
+      complete("43|44");
     else
       enterState("44", "STO_");
     return true;
   case 45:
     say(parenthesis ? "Close parenthesis" : "Recall");
     if (parenthesis)
-      runLine("43|45");
+      complete("43|45");
     else
       enterState("45", "RCL_");
     return true;

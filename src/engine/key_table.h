@@ -22,6 +22,7 @@ struct KeyRoute {
   KeyProc proc = nullptr;
   bool programmable = true;  // false: a keyboard sequence that is never a program line
   bool movesPointer = false; // the procedure moves the program pointer itself
+  bool keepsMarker = false;  // as a program line it meets the marker the line before left, not its prefix
 };
 
 // A key-code line split into its fields.

@@ -22,19 +22,7 @@ double readBack(const std::string& text) {
   return value;
 }
 
-// Lanczos series for Gamma(z), six terms. The power is applied in two
-// halves around the exponential so that the top of the range stays finite.
-double lanczosGamma(double z) {
-  constexpr std::array<double, 7> c{1.000000000190015,  76.18009172947146,    -86.50532032941678, 24.01409824083091,
-                                    -1.231739572450155, 0.001208650973866179, -5.395239384953E-06};
-  double s = 0;
-  for (int i = 1; i <= 6; ++i)
-    s += c[static_cast<std::size_t>(i)] / (z + i);
-  const double halfPower = std::pow(z + 5.5, (z + 0.5) / 2);
-  return (c[0] + s) * std::sqrt(2 * Global_Variables::pi) / z * halfPower * std::exp(-(z + 5.5)) * halfPower;
-}
-
-constexpr int kExactFactorials = 70; // 0! .. 69!, the range of the n! key
+constexpr int kExactFactorials = 171; // 0! .. 170!; 171! is beyond the doubles
 
 // n! as the exact product, correctly rounded: the product is kept as a
 // big integer in base 1e9 and its decimal text read back.
@@ -119,31 +107,14 @@ double intPart(double x) {
 
 double fracPart(double x) { return x - intPart(x); }
 
-double logFn(double x, const std::string& name) {
+double logFn(double x) {
   Global_Variables::errTitle = "ERROR: Illegal argument";
-  Global_Variables::errText = "'" + name + "' of a x ≤ 0";
-  auto refuse = [] {
+  Global_Variables::errText = "'LN' of a x ≤ 0";
+  if (x <= 0) {
     Global_Variables::bError = true;
-    return 0.0;
-  };
-  if (name == "LN")
-    return x <= 0 ? refuse() : std::log(x);
-  if (name == "LNP1")
-    return 1 + x <= 0 ? refuse() : std::log1p(x);
-  if (name == "LOG")
-    return x <= 0 ? refuse() : std::log(x) / std::log(10.0);
-  if (name == "LOG2")
-    return x <= 0 ? refuse() : std::log(x) / std::log(2.0);
-  if (name == "EXP")
-    return std::exp(x);
-  if (name == "EXPM1")
-    return std::expm1(x);
-  if (name == "ALOG")
-    return std::pow(10.0, x);
-  if (name == "ALOG2")
-    return std::pow(2.0, x);
-  SetError("ERROR: Illegal function", "'" + name + "' " + "doesn't exist");
-  return x;
+    return 0;
+  }
+  return std::log(x);
 }
 
 double roundTo(double x, std::int64_t decimals) {
@@ -160,32 +131,23 @@ double roundTo(double x, std::int64_t decimals) {
   return x < 0 ? -magnitude : magnitude;
 }
 
-double factorial(double x, bool integerOnly) {
-  if (integerOnly && (x < 0 || !isWhole(x))) {
-    SetError("ERROR: Illegal argument", "Argument should be an integer > 0");
-    return x;
-  }
-  if (x > 141) {
-    SetError("ERROR: Overflow", "Factorial with X ≤ 141");
-    return x;
-  }
-  if (x >= 0 && x < kExactFactorials && isWhole(x))
-    return exactFactorial(static_cast<int>(x));
-  return lanczosGamma(std::fabs(x) + 1);
+double factorial(double n) {
+  if (n < 0 || !isWhole(n))
+    return std::numeric_limits<double>::quiet_NaN();
+  if (n >= kExactFactorials)
+    return HUGE_VAL;
+  return exactFactorial(static_cast<int>(n));
 }
 
 double exactIntPart(double x) { return splitExact(x).whole; }
 
 double exactFracPart(double x) { return splitExact(x).fraction; }
 
-double clampOverflow(double x) { return std::fabs(x) >= kOverflowThreshold ? std::copysign(kOverflowResult, x) : x; }
-
-bool storable(double& result, const std::string& title) {
+bool definedResult(double result, const std::string& title) {
   if (std::isnan(result)) {
     SetError(title, "Result is not a number");
     return false;
   }
-  result = clampOverflow(result);
   return true;
 }
 

@@ -11,9 +11,15 @@ double divideBy(double a, double b);             // a / b; b = 0 records "Divisi
 double raiseTo(double base, double exponent);    // base^exponent; refusals return base
 double intPart(double x);                        // integer part toward zero, after rounding to 11 digits
 double fracPart(double x);                       // x - intPart(x)
-double logFn(double x, const std::string& name); // LN, LNP1, LOG, LOG2, EXP, EXPM1, ALOG, ALOG2
 double roundTo(double x, std::int64_t decimals); // x rounded to at most 12 decimals
-double factorial(double x, bool integerOnly);    // |x|! as Gamma(|x| + 1); whole 0..69 exactly
+
+// ln x, as the n solver takes it. Every call presets the pending error's texts
+// "ERROR: Illegal argument" / "'LN' of a x ≤ 0"; x <= 0 records the error and gives 0.
+double logFn(double x);
+
+// n! of a whole n >= 0, correctly rounded; +infinity past 170!, the last
+// factorial within the doubles; NaN for any other n.
+double factorial(double n);
 
 // INTG and FRAC of the keys: exact truncation toward zero, except that a
 // value within a relative 1E-12 of a whole number is that whole number. The
@@ -21,17 +27,9 @@ double factorial(double x, bool integerOnly);    // |x|! as Gamma(|x| + 1); whol
 double exactIntPart(double x);
 double exactFracPart(double x);
 
-// Stored in place of a result whose magnitude the display cannot show, with
-// the result's sign, so that what the user sees is what the calculator holds.
-inline constexpr double kOverflowResult = 9.999999999E+99;
-inline constexpr double kOverflowThreshold = 1E100;
-
-// x, or +-kOverflowResult when |x| >= 1E100 (infinities included); NaN stays NaN.
-double clampOverflow(double x);
-
-// Makes a key's result fit to store: a magnitude of 1E100 or more (infinity
-// included) becomes +-kOverflowResult; NaN records `title` / "Result is not a
-// number" and gives false.
-bool storable(double& result, const std::string& title);
+// Whether a key may keep its result: NaN records `title` / "Result is not a
+// number" and gives false. A magnitude beyond the display is no refusal: the
+// stored value keeps the overflow value instead (engine/stored_value.h).
+bool definedResult(double result, const std::string& title);
 
 } // namespace Global_Methods

@@ -5,7 +5,6 @@
 #include "engine/error_report.h"
 #include "engine/json_text.h"
 #include "engine/key_table.h"
-#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
 
 #include <algorithm>
@@ -31,9 +30,9 @@ constexpr std::size_t kMaxFieldLength = 3;
 // Everything a memory file can change. A load fills a copy of the live state
 // and commits it only when the whole file has passed.
 struct Image {
-  std::array<double, 5> stk{};
+  decltype(Calculator::Stk) stk{};
   TvmBrain fin;
-  std::array<double, 100> regs{};
+  decltype(Calculator::StoReg) regs{};
   std::array<std::int64_t, 100> counts{};
   std::array<std::string, 1000> prg;
   std::int64_t prgLine = 0;
@@ -69,12 +68,12 @@ void commit(const Image& m) {
 
 // Typed reads that refuse rather than convert: a file that says something
 // other than what the writer writes is not trusted at all. Sizes are another
-// matter: a file may hold any number, and one no key can make is stored as
-// the nearest that a key can.
+// matter: a file may hold any number, and one no key can make is kept as the
+// nearest that a key can, as every stored value is.
 std::optional<double> storedNumber(const Value& v) {
   if (!v.isNumber())
     return std::nullopt;
-  return Global_Methods::clampOverflow(v.toDouble());
+  return v.toDouble();
 }
 
 std::optional<std::int64_t> wholeNumber(const Value& v, double low, double high) {
@@ -109,7 +108,7 @@ struct Field {
   std::function<bool(Image&, const Value&)> set;
 };
 
-Field number(const char* key, std::function<double&(Image&)> at) {
+Field number(const char* key, std::function<StoredValue&(Image&)> at) {
   return {key, [at](Image& m) { return Value(at(m)); },
           [at](Image& m, const Value& v) {
             const auto d = storedNumber(v);
@@ -151,22 +150,22 @@ Field choice(const char* key, std::function<std::string&(Image&)> at, std::initi
 
 const std::vector<Field>& stackFields() {
   static const std::vector<Field> fields{
-      number("X", [](Image& m) -> double& { return m.stk[1]; }),
-      number("Y", [](Image& m) -> double& { return m.stk[2]; }),
-      number("Z", [](Image& m) -> double& { return m.stk[3]; }),
-      number("T", [](Image& m) -> double& { return m.stk[4]; }),
-      number("LX", [](Image& m) -> double& { return m.stk[0]; }),
+      number("X", [](Image& m) -> StoredValue& { return m.stk[1]; }),
+      number("Y", [](Image& m) -> StoredValue& { return m.stk[2]; }),
+      number("Z", [](Image& m) -> StoredValue& { return m.stk[3]; }),
+      number("T", [](Image& m) -> StoredValue& { return m.stk[4]; }),
+      number("LX", [](Image& m) -> StoredValue& { return m.stk[0]; }),
   };
   return fields;
 }
 
 const std::vector<Field>& financialFields() {
   static const std::vector<Field> fields{
-      number("N", [](Image& m) -> double& { return m.fin.N; }),
-      number("I", [](Image& m) -> double& { return m.fin.xI; }),
-      number("PV", [](Image& m) -> double& { return m.fin.PV; }),
-      number("PMT", [](Image& m) -> double& { return m.fin.PMT; }),
-      number("FV", [](Image& m) -> double& { return m.fin.FV; }),
+      number("N", [](Image& m) -> StoredValue& { return m.fin.N; }),
+      number("I", [](Image& m) -> StoredValue& { return m.fin.xI; }),
+      number("PV", [](Image& m) -> StoredValue& { return m.fin.PV; }),
+      number("PMT", [](Image& m) -> StoredValue& { return m.fin.PMT; }),
+      number("FV", [](Image& m) -> StoredValue& { return m.fin.FV; }),
       flag("BEG", [](Image& m) -> bool& { return m.fin.Begin; }),
       flag("ODD", [](Image& m) -> bool& { return m.fin.Odd; }),
       // The amortisation refuses a group outside 1..99 where it is used.
@@ -220,7 +219,7 @@ bool readFields(const std::vector<Field>& fields, const Value& section, Image& m
 Value writeRegisters(const Image& m) {
   JsonText::Object section;
   for (std::size_t i = 0; i < m.regs.size(); ++i) {
-    section.push_back({"R" + DecimalText::ZeroPadded(i, 2), m.regs[i]});
+    section.push_back({"R" + DecimalText::ZeroPadded(i, 2), static_cast<double>(m.regs[i])});
     section.push_back({"N" + DecimalText::ZeroPadded(i, 2), static_cast<long long>(m.counts[i])});
   }
   return section;
@@ -332,8 +331,10 @@ void ShowFileError(const std::string& detail) { refuse(kFileErrorTitle, detail);
 
 bool ApplyMemoryFile(std::string_view text) {
   text = JsonText::WithoutByteOrderMark(text);
-  if (isBlank(text))
+  if (isBlank(text)) {
+    ShowFileError(kNothingToLoadText);
     return false;
+  }
   const auto file = text.size() <= kMaxMemoryFileSize ? JsonText::Parse(text) : std::nullopt;
   if (!file || !file->isObject()) {
     ShowFileError(kUnreadableFileText);
@@ -347,8 +348,10 @@ bool ApplyMemoryFile(std::string_view text) {
     refuse("Wrong File Type", "The File is not a Memory file..");
     return false;
   }
-  if (!hasKnownKey(*file))
+  if (!hasKnownKey(*file)) {
+    ShowFileError(kNothingToLoadText);
     return false;
+  }
   Image image = capture();
   if (!applySections(*file, image)) {
     ShowFileError(kUnreadableFileText);

@@ -27,13 +27,14 @@ inline constexpr std::size_t kMaxMemoryFileSize = std::size_t{1} << 20;
 
 inline constexpr const char* kFileErrorTitle = "File Error";
 inline constexpr const char* kUnreadableFileText = "Can't read the memory file";
+inline constexpr const char* kNothingToLoadText = "Nothing to load in the memory file";
 
 // The memory file of the live state: "ID", "TYPE", "LOGIC", then the chosen sections.
 std::string MemoryFileText(const MemorySections& sections);
 
 // Loads a memory file's text, all or nothing: the whole text is checked
 // first, and any fault shows one error box and changes nothing. Blank text
-// and a file with no known key change nothing silently. True when the memory
+// and a file with no known key change nothing and say so. True when the memory
 // was replaced; the undo records are then dropped and the program pointer is 0.
 bool ApplyMemoryFile(std::string_view text);
 

@@ -4,7 +4,6 @@
 #include "engine/decimal_text.h"
 #include "engine/json_text.h"
 #include "engine/key_table.h"
-#include "engine/math_functions.h"
 #include "finance/tvm_registers.h"
 
 #include <algorithm>
@@ -25,10 +24,10 @@ constexpr std::array<std::string_view, 5> kStackItems{"LX", "X", "Y", "Z", "T"};
 // Each reader takes a value into its target and says whether it could: a
 // value of another JSON type, or a fraction where a count belongs, is refused
 // and the target keeps what it held.
-bool readNumber(double& target, const JsonText::Value& value) {
+bool readNumber(StoredValue& target, const JsonText::Value& value) {
   if (!value.isNumber())
     return false;
-  target = Global_Methods::clampOverflow(value.toDouble());
+  target = value.toDouble();
   return true;
 }
 
@@ -111,14 +110,14 @@ bool readMember(const std::string& name, const JsonText::Value& value) {
 std::string Write() {
   JsonText::Object members{{"TYPE", "MEMORY"}};
   for (std::size_t level = 0; level < kStackItems.size(); ++level)
-    members.push_back({"Stk-" + std::string(kStackItems[level]), Stk[level]});
+    members.push_back({"Stk-" + std::string(kStackItems[level]), static_cast<double>(Stk[level])});
   const TvmBrain& fin = *FinData;
   for (const auto& reg : kTvmRegisters)
-    members.push_back({"Fin-" + std::string(reg.name), fin.*reg.field});
+    members.push_back({"Fin-" + std::string(reg.name), static_cast<double>(fin.*reg.field)});
   members.insert(members.end(),
                  {{"Fin-BEG", fin.Begin}, {"Fin-ODD", fin.Odd}, {"Fin-GRP", static_cast<long long>(fin.Group)}});
   for (std::size_t i = 0; i < StoReg.size(); ++i) {
-    members.push_back({"REG-" + DecimalText::ZeroPadded(i, 2), StoReg[i]});
+    members.push_back({"REG-" + DecimalText::ZeroPadded(i, 2), static_cast<double>(StoReg[i])});
     members.push_back({"Nj-" + DecimalText::ZeroPadded(i, 2), static_cast<long long>(Nj[i])});
   }
   for (std::size_t j = 0; j < PrgLst.size(); ++j)

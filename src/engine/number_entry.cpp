@@ -5,7 +5,6 @@
 #include "engine/display_line.h"
 #include "engine/error_report.h"
 #include "engine/key_table.h"
-#include "engine/math_functions.h"
 #include "engine/number_format.h"
 #include "engine/settings_vars.h"
 #include "engine/tape_print.h"
@@ -89,7 +88,7 @@ double EditLineValue() {
   double value = 0;
   if (!DecimalText::Parse(editLine, value))
     value = 0;
-  return Global_Methods::clampOverflow(value);
+  return value;
 }
 
 void Key0_9(std::int64_t d) {

@@ -66,10 +66,11 @@ void ExecuteCommand() {
   }
   // The prefix keys of the line leave their marker before its last key, as
   // when the line is keyed: the marker of the line before (Σ+'s, a clearing
-  // key's) never reaches a prefixed key.
+  // key's) reaches a prefixed key only where its route asks for it.
   if (!line.head.empty()) {
     pendArg = line.argument;
-    keyPrefix = line.head;
+    if (!line.route->keepsMarker)
+      keyPrefix = line.head;
   }
   // The route, not the line: a key may rewrite program memory.
   const KeyRoute* route = line.route;

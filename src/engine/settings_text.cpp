@@ -3,8 +3,8 @@
 #include "engine/global_variables.h"
 #include "engine/json_text.h"
 #include "engine/key_table.h"
-#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
+#include "engine/stored_value.h"
 
 #include <functional>
 

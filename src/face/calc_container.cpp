@@ -3,7 +3,6 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/run_timer.h"
-#include "face/app_cursor.h"
 #include "face/keyboard_picture.h"
 
 #include <QPainter>
@@ -63,8 +62,7 @@ void CalcContainer::buildControls() {
   m_display = new imgCanvas(m_backFrame, FaceLayout::kDisplay);
   m_display->setPaintHandler([this](QPainter& g) { Display_Paint(g); });
   m_display->setMouseDownHandler([this] { Display_MouseDown(); });
-  m_display->setEnterHandler([this] { Display_MouseEnter(); });
-  m_display->setLeaveHandler([this] { Display_MouseExit(); });
+  m_display->setCursor(Qt::PointingHandCursor);
 
   m_kbdNormal = new imgCanvas(this, FaceLayout::kKeyboard);
   m_kbdNormal->setPaintHandler([this](QPainter& g) { kbdNormal_Paint(g); });
@@ -118,10 +116,6 @@ void CalcContainer::showEvent(QShowEvent*) {
   m_opened = true;
   Event_Open();
 }
-
-void CalcContainer::Display_MouseEnter() { SetApplicationCursor(Qt::PointingHandCursor); }
-
-void CalcContainer::Display_MouseExit() { SetApplicationCursor(Qt::ArrowCursor); }
 
 void CalcContainer::kbdNormal_Paint(QPainter& g) {
   // The keys lie above this canvas and are repainted with it by the toolkit.

@@ -95,8 +95,6 @@ private:
   void imgUndo_Paint(QPainter& g);
   void Display_Paint(QPainter& g);
   void Display_MouseDown();
-  void Display_MouseEnter();
-  void Display_MouseExit();
   void kbdNormal_Paint(QPainter& g);
   void Key_MouseDown(int index);
   void Key_MouseUp(int index);

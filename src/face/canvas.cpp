@@ -19,13 +19,3 @@ void Canvas::mousePressEvent(QMouseEvent* event) {
   }
   m_mouseDown();
 }
-
-void Canvas::enterEvent(QEnterEvent*) {
-  if (m_enter)
-    m_enter();
-}
-
-void Canvas::leaveEvent(QEvent*) {
-  if (m_leave)
-    m_leave();
-}

@@ -17,16 +17,12 @@ public:
 
   void setPaintHandler(PaintHandler handler) { m_paint = std::move(handler); }
   void setMouseDownHandler(EventHandler handler) { m_mouseDown = std::move(handler); }
-  void setEnterHandler(EventHandler handler) { m_enter = std::move(handler); }
-  void setLeaveHandler(EventHandler handler) { m_leave = std::move(handler); }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void enterEvent(QEnterEvent* event) override;
-  void leaveEvent(QEvent* event) override;
 
 private:
   PaintHandler m_paint;
-  EventHandler m_mouseDown, m_enter, m_leave;
+  EventHandler m_mouseDown;
 };

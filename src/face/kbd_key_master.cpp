@@ -1,6 +1,5 @@
 #include "face/kbd_key_master.h"
 
-#include "face/app_cursor.h"
 #include "face/calc_container.h"
 #include "face/key_layout.h"
 #include "face/keyboard_picture.h"
@@ -18,6 +17,7 @@ KbdKeyMaster::KbdKeyMaster(QWidget* parent, int keyIndex)
       oW(info(keyIndex).rect().w), oH(info(keyIndex).rect().h), Code(info(keyIndex).code) {
   setGeometry(static_cast<int>(oX), static_cast<int>(oY), static_cast<int>(oW), static_cast<int>(oH));
   setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::PointingHandCursor);
   setAccessibleName(
       QString::fromUtf8(info(keyIndex).legend.data(), static_cast<qsizetype>(info(keyIndex).legend.size()))
           .section(QLatin1Char('\n'), 0, 0));
@@ -44,7 +44,3 @@ void KbdKeyMaster::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton)
     emit mouseUp(index);
 }
-
-void KbdKeyMaster::enterEvent(QEnterEvent*) { SetApplicationCursor(Qt::PointingHandCursor); }
-
-void KbdKeyMaster::leaveEvent(QEvent*) { SetApplicationCursor(Qt::ArrowCursor); }

@@ -5,39 +5,16 @@
 #include "engine/global_variables.h"
 #include "engine/key_dispatch.h"
 #include "face/calc_container.h"
-
-#include <exception>
-#include <string>
+#include "face/guarded.h"
 
 namespace {
 
 constexpr std::int64_t kOnKeyCode = 41;
 
-// A failure inside a key handler ends in the calculator's own error box and
-// the calculator goes on; it never reaches the event loop.
-void reportFailure(const std::string& detail) {
-  try {
-    Global_Methods::SetError("ERROR: Key not completed", detail);
-    Global_Methods::ShowErrorMessage();
-  } catch (...) {
-    Global_Variables::bError = false; // even the box failed: nothing more can be shown
-  }
-}
-
-template <class Handler> void guarded(Handler handler) {
-  try {
-    handler();
-  } catch (const std::exception& failure) {
-    reportFailure(failure.what());
-  } catch (...) {
-    reportFailure("Unknown failure");
-  }
-}
-
 } // namespace
 
 void CalcContainer::kbdDown(int index) {
-  guarded([&] {
+  Guarded([&] {
     if (Calculator::bPrgRun) { // the press only stops the run, at the run timer's next tick
       Calculator::bPrgRun = false;
       return;
@@ -56,7 +33,7 @@ void CalcContainer::kbdDown(int index) {
 }
 
 void CalcContainer::kbdUp(int index) {
-  guarded([&] {
+  Guarded([&] {
     KbdKeyMaster* key = Key(index);
     if (!key)
       return;

@@ -1,21 +1,23 @@
 #pragma once
 
-#include <QString>
-
 #include <optional>
 
-// Numbers on the clipboard, shared by the display's menu, the Edit menu and
-// the memory panel. Copy writes the same text on every machine: a point as
-// decimal separator, no grouping, and as many digits as it takes to read back
-// the same double.
+// Numbers on the clipboard, one road for the display's menu, the Edit menu
+// and the memory panel. Copy writes the same text on every machine: a point
+// as decimal separator, no grouping, and as many digits as it takes to read
+// back the same double; beside it the same text goes in a format of the
+// program's own, so that its copies paste back exactly under any locale.
 namespace XClipboard {
 
-// x as clipboard text: "1234.5", "-0.1", "1e+21".
-QString Text(double x);
-// The number a clipboard text holds, blanks around it ignored: in the plain
-// form Text writes, else as the calculator shows numbers under its separator
-// setting, else as the system's locale writes them (ClipboardNumber::Value).
-std::optional<double> Value(const QString& text);
+// The clipboard format of the program's own copies.
+inline constexpr char kExactFormat[] = "application/x-kovsoftware-lumarine-number";
+
+// value goes to the clipboard as plain text and in the exact format.
+void Copy(double value);
+// The number on the clipboard: the exact format's when it holds one, else the
+// text's, read as the system's locale writes numbers first
+// (ClipboardNumber::Value). Nothing when neither reads.
+std::optional<double> Pasted();
 
 // Copy: X goes to the clipboard.
 void CopyX();

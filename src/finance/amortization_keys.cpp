@@ -34,15 +34,12 @@ void checkPaymentCount(double count) {
     Global_Methods::SetError("Too many payments");
 }
 
-// Huge rates or balances run the sums beyond the double range: an infinity is
-// kept as the overflow value, an undefined sum refuses the whole result.
-bool storableParts(TvmBrain& fin) {
+// Huge rates or balances run the sums beyond the double range: an undefined
+// sum refuses the whole result.
+bool definedParts(const TvmBrain& fin) {
   constexpr const char* title = "ERROR: 'AMORT' calculation";
-  if (Global_Methods::storable(fin.xBalance, title) && Global_Methods::storable(fin.xInterest, title) &&
-      Global_Methods::storable(fin.xPrincipal, title))
-    return true;
-  fin.xBalance = fin.xInterest = fin.xPrincipal = 0;
-  return false;
+  return Global_Methods::definedResult(fin.xBalance, title) && Global_Methods::definedResult(fin.xInterest, title) &&
+         Global_Methods::definedResult(fin.xPrincipal, title);
 }
 
 void printFrame(const std::string& keyName) {
@@ -68,7 +65,7 @@ void Key4211() {
   }
   TvmBrain& fin = *FinData;
   fin.Amort(0, static_cast<std::int64_t>(count));
-  if (!storableParts(fin)) {
+  if (!definedParts(fin)) {
     EndOfEditing();
     return;
   }
@@ -92,10 +89,10 @@ void Key4211() {
 void Key4212() {
   printFrame("[ INT ]");
   const TvmBrain& fin = *FinData;
-  double interest360 = fin.xI * (fin.PV * (-fin.N)) / 360 / 100;
-  double interest365 = fin.xI * (fin.PV * (-fin.N)) / 365 / 100;
-  if (!Global_Methods::storable(interest360, "ERROR: 'INT' calculation") ||
-      !Global_Methods::storable(interest365, "ERROR: 'INT' calculation"))
+  const double interest360 = fin.xI * (fin.PV * (-fin.N)) / 360 / 100;
+  const double interest365 = fin.xI * (fin.PV * (-fin.N)) / 365 / 100;
+  if (!Global_Methods::definedResult(interest360, "ERROR: 'INT' calculation") ||
+      !Global_Methods::definedResult(interest365, "ERROR: 'INT' calculation"))
     return;
   Stk[4] = Stk[1];
   Stk[1] = interest360;

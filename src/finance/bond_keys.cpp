@@ -46,12 +46,12 @@ void Key4221() {
   if (Global_Variables::bError)
     return;
   constexpr const char* title = "ERROR: 'PRICE' invalid argument";
-  double price = bond.Price(FinData->xI);
+  const double price = bond.Price(FinData->xI);
   if (Global_Variables::bError) {
     Global_Variables::errTitle = title;
     return;
   }
-  if (!Global_Methods::storable(price, title))
+  if (!Global_Methods::definedResult(price, title))
     return;
   LiftStack();
   LiftStack();

@@ -58,8 +58,8 @@ void checkCount(double count) {
 
 // The result of NPV or IRR goes into X and one register; the stack lifts in
 // RPN mode when the lift is enabled.
-void showResult(double value, double& finRegister, const std::string& keystroke) {
-  if (!Global_Methods::storable(value, Global_Variables::errTitle))
+void showResult(double value, StoredValue& finRegister, const std::string& keystroke) {
+  if (!Global_Methods::definedResult(value, Global_Variables::errTitle))
     return;
   if (bLift && !Settings_Vars::bALG)
     LiftStack();

@@ -3,6 +3,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
+#include "engine/math_functions.h"
 #include "engine/number_format.h"
 #include "engine/tape_print.h"
 #include "finance/dprc_brain.h"
@@ -41,7 +42,9 @@ void Depreciate(const DepreciationKey& key) {
   if (asset.CheckData())
     return;
   (asset.*key.method)();
-  if (Global_Variables::bError)
+  // A negative factor can run the balances past the doubles, leaving no number.
+  if (Global_Variables::bError || !Global_Methods::definedResult(asset.dDEP, key.errorTitle) ||
+      !Global_Methods::definedResult(asset.dRDV, key.errorTitle))
     return;
   LiftStack();
   LiftStack();

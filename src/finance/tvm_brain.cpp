@@ -11,11 +11,11 @@ using Global_Methods::SetError;
 
 namespace {
 
-// Writes a solved value, the overflow value for one beyond the display, or
-// records the error when it is no finite number; the register keeps its value then.
-void StoreSolved(double& reg, double value, const std::string& title, const std::string& detail) {
+// Writes a solved value, or records the error when it is no finite number;
+// the register keeps its value then.
+void StoreSolved(StoredValue& reg, double value, const std::string& title, const std::string& detail) {
   if (std::isfinite(value))
-    reg = Global_Methods::clampOverflow(value);
+    reg = value;
   else
     SetError(title, detail);
 }
@@ -99,10 +99,10 @@ void TvmBrain::CalcN() {
   if (Global_Variables::bError)
     return;
   // The logarithms overwrite the title, so their refusal reads "Illegal argument".
-  q = Global_Methods::logFn(q, "LN");
+  q = Global_Methods::logFn(q);
   if (Global_Variables::bError)
     return;
-  const double d = Global_Methods::logFn(1 + r, "LN");
+  const double d = Global_Methods::logFn(1 + r);
   if (Global_Variables::bError)
     return;
   const double n = Global_Methods::divideBy(q, d);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/stored_value.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,11 +17,11 @@
 // its register as it was.
 class TvmBrain {
 public:
-  double N = 0;  // n, number of periods; the cash-flow keys keep the last flow index here
-  double xI = 0; // i, interest rate per period in percent
-  double PV = 0;
-  double PMT = 0;
-  double FV = 0;
+  StoredValue N;  // n, number of periods; the cash-flow keys keep the last flow index here
+  StoredValue xI; // i, interest rate per period in percent
+  StoredValue PV;
+  StoredValue PMT;
+  StoredValue FV;
   bool Begin = false;                 // payments at the beginning of each period
   bool Odd = false;                   // odd period by compound (set) or simple (clear) interest
   std::int64_t Group = 1;             // amortisation schedule group size, 1..99

@@ -53,7 +53,7 @@ void TvmBrain::CalcI() {
   const auto at = [&](double rate) { return Point{rate, PV - PresentValue(rate, periods)}; };
   // The register is only written on success: a rate at or below -100 % is
   // replaced by the lowest rate as the start of the search.
-  const Point guess = at(xI <= -100 ? kLowestRate : xI);
+  const Point guess = at(xI <= -100 ? kLowestRate : static_cast<double>(xI));
   const Point lowest = at(kLowestRate);
   const Point zero = at(0);
   const Point highest = at(kHighestRate);

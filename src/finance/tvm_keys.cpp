@@ -4,7 +4,6 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
-#include "engine/math_functions.h"
 #include "engine/number_format.h"
 #include "engine/settings_vars.h"
 #include "engine/tape_print.h"
@@ -17,7 +16,7 @@ namespace Calculator {
 namespace {
 
 struct RegisterKey {
-  double TvmBrain::*reg;
+  StoredValue TvmBrain::*reg;
   void (TvmBrain::*solve)();
   const char* title;
   const char* name; // as printed on the tape
@@ -54,7 +53,7 @@ void markTvm() {
 void registerKey(const RegisterKey& key) {
   Global_Variables::errTitle = key.title;
   TvmBrain& brain = *FinData;
-  double& reg = brain.*key.reg;
+  StoredValue& reg = brain.*key.reg;
   const std::string name = key.name;
   if (keyPrefix == kTvmMarker) {
     (brain.*key.solve)();
@@ -88,12 +87,12 @@ void paymentMode(bool begin, const char* keystroke) {
 }
 
 // X scaled by a year's twelve months, stored in n or i.
-void monthlyKey(double (*scale)(double), double TvmBrain::*reg, const char* keystroke) {
+void monthlyKey(double (*scale)(double), StoredValue TvmBrain::*reg, const char* keystroke) {
   PrintKeyedNumber();
   CalcPrevious(true);
   if (Global_Variables::bError)
     return;
-  Stk[1] = Global_Methods::clampOverflow(scale(Stk[1]));
+  Stk[1] = scale(Stk[1]);
   (*FinData).*reg = Stk[1];
   FinData->StartLoan();
   markTvm();

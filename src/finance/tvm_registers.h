@@ -8,7 +8,7 @@
 // The five registers by the short names the undo records and the memory text use.
 struct TvmRegister {
   std::string_view name;
-  double TvmBrain::*field;
+  StoredValue TvmBrain::*field;
 };
 inline constexpr std::array<TvmRegister, 5> kTvmRegisters{{
     {"N", &TvmBrain::N},

@@ -48,7 +48,7 @@ bool joinedChain(const Operator& op) {
 
 // RPN: last X := X, the result replaces Y and the stack drops onto it.
 void dropOnto(const Operator& op, double result) {
-  if (Global_Methods::storable(result, op.title)) {
+  if (Global_Methods::definedResult(result, op.title)) {
     Stk[0] = Stk[1];
     Stk[2] = result;
     DropStack();
@@ -85,8 +85,8 @@ void functionKey(const FunctionKey& key) {
     refuse();
     return;
   }
-  double result = key.compute(x, y);
-  if (!Global_Methods::storable(result, key.title)) {
+  const double result = key.compute(x, y);
+  if (!Global_Methods::definedResult(result, key.title)) {
     refuse();
     return;
   }
@@ -155,9 +155,6 @@ constexpr FunctionKey kFrac{.keystroke = "[ FRAC ] =",
 constexpr FunctionKey kIntg{.keystroke = "[ INTG ] =",
                             .title = "ERROR: 'INTG' calculation",
                             .compute = [](double x, double) { return Global_Methods::exactIntPart(x); }};
-
-// 69! is the last factorial below 1E+100; from 70 on n! shows the overflow value.
-constexpr double kFirstOverflowingFactorial = 70;
 
 const std::array<KeyRoute, 17> kRoutes{{
     {"", 10, 10, &Key10},
@@ -270,7 +267,7 @@ void Key433() {
   }
   if (!Settings_Vars::bALG)
     Stk[0] = x;
-  Stk[1] = x < kFirstOverflowingFactorial ? Global_Methods::factorial(x, true) : Global_Methods::kOverflowResult;
+  Stk[1] = Global_Methods::factorial(x); // from 70! on beyond the display, so the overflow value
   EndOfEditing();
   printX("[ n! ] =");
 }

@@ -35,7 +35,7 @@ void liftForRecall() {
 void recall(double value, const std::string& keystroke) {
   PrintKeyedNumber();
   liftForRecall();
-  Stk[1] = Global_Methods::clampOverflow(value);
+  Stk[1] = value;
   EndOfEditing();
   Print(keystroke, Global_Methods::Display(Stk[1]));
 }

@@ -36,7 +36,7 @@ void recallFinancial(const FinancialRegister& reg) {
 // Both arithmetic forms: X := X op register; a refusal ends the entry and changes nothing.
 void combineX(const RegisterOperator& op, double registerValue, const std::string& title,
               const std::string& keystroke) {
-  double result = op.apply(Stk[1], registerValue);
+  const double result = op.apply(Stk[1], registerValue);
   if (!AcceptResult(op, result, title)) {
     EndOfEditing();
     return;

@@ -16,7 +16,7 @@ bool isPlainIndex(const std::string& text) {
 
 } // namespace
 
-double& FinancialValue(const FinancialRegister& reg) { return (*FinData).*reg.field; }
+StoredValue& FinancialValue(const FinancialRegister& reg) { return (*FinData).*reg.field; }
 
 std::optional<std::size_t> RegisterDigit(const std::string& argument, std::size_t offset) {
   if (argument.size() != 1 || argument.front() < '0' || argument.front() > '9')
@@ -38,10 +38,10 @@ std::string ArithmeticKeystroke(std::string_view key, const RegisterOperator& op
   return "[ " + std::string(key) + " ][ " + std::string(op.symbol) + " ] " + std::string(registerText);
 }
 
-bool AcceptResult(const RegisterOperator& op, double& result, const std::string& title) {
+bool AcceptResult(const RegisterOperator& op, double result, const std::string& title) {
   if (op.guarded && Global_Variables::bError)
     return false;
-  return Global_Methods::storable(result, title);
+  return Global_Methods::definedResult(result, title);
 }
 
 } // namespace Calculator

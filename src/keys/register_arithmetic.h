@@ -39,7 +39,7 @@ inline constexpr std::array<RegisterOperator, 5> kRegisterOperators{{
 struct FinancialRegister {
   std::int64_t code;     // key code 11..15
   std::string_view name; // "n", "i", "PV", "PMT" or "FV"
-  double TvmBrain::*field;
+  StoredValue TvmBrain::*field;
 };
 
 inline constexpr std::array<FinancialRegister, 5> kFinancialRegisters{{
@@ -50,7 +50,7 @@ inline constexpr std::array<FinancialRegister, 5> kFinancialRegisters{{
     {15, "FV", &TvmBrain::FV},
 }};
 
-double& FinancialValue(const FinancialRegister& reg);
+StoredValue& FinancialValue(const FinancialRegister& reg);
 
 // The register index of a digit argument, offset + d, when the argument is
 // one digit 0..9; anything else (a sign, a point, two digits, no digit) names
@@ -65,9 +65,9 @@ std::string ArithmeticTitle(std::string_view key, const RegisterOperator& op, st
 std::string ArithmeticKeystroke(std::string_view key, const RegisterOperator& op, std::string_view registerText);
 
 // Decides whether a register-arithmetic result may be kept: not after a
-// refusal of a guarded function, otherwise as Global_Methods::storable keeps
-// a key's result.
-bool AcceptResult(const RegisterOperator& op, double& result, const std::string& title);
+// refusal of a guarded function, otherwise as Global_Methods::definedResult
+// decides for a key's result.
+bool AcceptResult(const RegisterOperator& op, double result, const std::string& title);
 
 namespace detail {
 

@@ -11,41 +11,59 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Calculator {
 namespace {
 
 // The sums by register: R1 n, R2 Σx, R3 Σx², R4 Σy, R5 Σy², R6 Σxy.
-double& n() { return StoReg[1]; }
-double& sumX() { return StoReg[2]; }
-double& sumX2() { return StoReg[3]; }
-double& sumY() { return StoReg[4]; }
-double& sumY2() { return StoReg[5]; }
-double& sumXY() { return StoReg[6]; }
+StoredValue& n() { return StoReg[1]; }
+StoredValue& sumX() { return StoReg[2]; }
+StoredValue& sumX2() { return StoReg[3]; }
+StoredValue& sumY() { return StoReg[4]; }
+StoredValue& sumY2() { return StoReg[5]; }
+StoredValue& sumXY() { return StoReg[6]; }
 
-// A spread below the rounding noise of its own sums is no spread at all:
-// three equal values leave nΣx² − (Σx)² a few ulps off 0, of either sign.
-constexpr double kSpreadNoise = 1E-12;
+// Each of the n additions that built a sum may round, so a term worked out
+// from the sums is known only to within about n·ε of its scale (ε = 2^-52).
+// Equal values summed as Σ+ sums them leave at most 0.87·n·ε of nΣx² (values
+// repeated 2 to 500 times; three is the worst case), and the rounding bound
+// is near 1.5·n·ε: 4 stays clear of both, yet keeps 10000000, 10000001,
+// 10000002, whose spread of 6 against nΣx² ≈ 9E14 a factor of 10 would lose.
+constexpr double kRoundingFactor = 4;
 
-// nΣv² − (Σv)², or 0 when it is below kSpreadNoise of nΣv².
+// The largest error that rounding in the sums gives a term of this scale.
+double roundingError(double scale) {
+  return kRoundingFactor * std::fabs(n()) * std::numeric_limits<double>::epsilon() * std::fabs(scale);
+}
+
+// nΣv² − (Σv)², or 0 when it is negative or within the rounding error of nΣv².
 double spread(double sum, double sumOfSquares) {
-  const double scaled = n() * sumOfSquares;
-  const double value = scaled - sum * sum;
-  return value <= kSpreadNoise * std::fabs(scaled) ? 0 : value;
+  const double scale = n() * sumOfSquares;
+  const double value = scale - sum * sum;
+  return value <= roundingError(scale) ? 0 : value;
+}
+
+// nΣxy − ΣyΣx, or 0 within the rounding error: its scale is the geometric
+// mean of the two spreads' scales, as |Σxy| ≤ √(Σx²·Σy²).
+double crossSpread() {
+  const double scale = std::sqrt(std::fabs(n() * sumX2())) * std::sqrt(std::fabs(n() * sumY2()));
+  const double value = n() * sumXY() - sumY() * sumX();
+  return std::fabs(value) <= roundingError(scale) ? 0 : value;
 }
 
 // The terms of the regression, each n times a centred sum.
 struct Spread {
-  double h = n() * sumXY() - sumY() * sumX(); // nΣxy − ΣyΣx
-  double dx = spread(sumX(), sumX2());        // nΣx² − (Σx)²
-  double dy = spread(sumY(), sumY2());        // nΣy² − (Σy)²
+  double h = crossSpread();            // nΣxy − ΣyΣx
+  double dx = spread(sumX(), sumX2()); // nΣx² − (Σx)²
+  double dy = spread(sumY(), sumY2()); // nΣy² − (Σy)²
   double p = dx * dy;
 };
 
-// Sums near the double range give infinite or undefined results: an infinity
-// is stored as the overflow value, an undefined one is refused with its error.
-bool storablePair(double& y, double& x, const std::string& title) {
-  return Global_Methods::storable(y, title) && Global_Methods::storable(x, title);
+// Sums near the double range give infinite or undefined results: an
+// undefined one is refused with its error.
+bool definedPair(double y, double x, const std::string& title) {
+  return Global_Methods::definedResult(y, title) && Global_Methods::definedResult(x, title);
 }
 
 void printValue(const char* keystroke, double value) { Print(keystroke, Global_Methods::Display(value)); }
@@ -60,10 +78,9 @@ void showPair(double y, double x, const char* yKeystroke, const char* xKeystroke
   printValue(xKeystroke, Stk[1]);
 }
 
-// A sum beyond the double range keeps the overflow value, as a key's result does.
-void addTo(double& sum, double term) {
+void addTo(StoredValue& sum, double term) {
   double result = sum + term;
-  if (Global_Methods::storable(result, "ERROR: Statistics"))
+  if (Global_Methods::definedResult(result, "ERROR: Statistics"))
     sum = result;
 }
 
@@ -100,7 +117,7 @@ void estimate(const char* title, double (*estimateFor)(double given, const Sprea
     return;
   double r = s.h / std::sqrt(s.p);
   double given = estimateFor(Stk[1], s);
-  if (!storablePair(r, given, title))
+  if (!definedPair(r, given, title))
     return;
   if (!Settings_Vars::bALG)
     Stk[0] = Stk[1];
@@ -120,7 +137,8 @@ double yEstimate(double x, const Spread& s) { return ((x * n() - sumX()) * s.h +
 
 constexpr std::array<KeyRoute, 7> kRoutes{{
     {"", 49, 49, &Key49},
-    {"43", 49, 49, &Key4349},
+    // Right after a Σ+ line, the line g Σ− removes x alone.
+    {.head = "43", .first = 49, .last = 49, .proc = &Key4349, .keepsMarker = true},
     {"43", 0, 0, &Key430},
     {"43", 1, 1, &Key431},
     {"43", 2, 2, &Key432},
@@ -160,7 +178,7 @@ void Key430() {
   }
   double meanY = sumY() / n();
   double meanX = sumX() / n();
-  if (!storablePair(meanY, meanX, "ERROR: Mean calculation"))
+  if (!definedPair(meanY, meanX, "ERROR: Mean calculation"))
     return;
   showPair(meanY, meanX, "[ Y-mean ] =", "[ X-mean ] =");
 }
@@ -180,7 +198,7 @@ void Key436() {
     return;
   }
   double mean = sumXY() / sumX();
-  if (!Global_Methods::storable(mean, "ERROR: 'X,w' calculation"))
+  if (!Global_Methods::definedResult(mean, "ERROR: 'X,w' calculation"))
     return;
   if (bLift)
     LiftStack();
@@ -201,7 +219,7 @@ void Key4348() {
   const double scale = (n() - 1) * n();
   double stdY = std::sqrt(s.dy / scale);
   double stdX = std::sqrt(s.dx / scale);
-  if (!storablePair(stdY, stdX, "ERROR: 's' calculation"))
+  if (!definedPair(stdY, stdX, "ERROR: 's' calculation"))
     return;
   showPair(stdY, stdX, "[ Y-std ] =", "[ X-std ] =");
 }

@@ -10,6 +10,9 @@
 #include "engine/tape_print.h"
 #include "keys/register_arithmetic.h"
 
+#include <optional>
+#include <string>
+
 namespace Calculator {
 namespace {
 
@@ -22,11 +25,20 @@ void storeFinancial(const FinancialRegister& reg) {
   Print("[ STO ] [ " + std::string(reg.name) + " ]", displayX());
 }
 
-// STO d and STO . d: X into the register the digit in pendArg names, counted from base.
+// The register of STO d (base 0) or STO . d (base 10). STO d takes register
+// 10 (R.0) as well: no key makes the line 44|10, but a program line read from
+// a file may hold it.
+std::optional<std::size_t> storeIndex(const std::string& argument, std::size_t base) {
+  if (base == 0 && argument == "10")
+    return 10;
+  return RegisterDigit(argument, base);
+}
+
+// STO d and STO . d: X into the register the argument in pendArg names, counted from base.
 void storeDigit(std::size_t base, const std::string& title, bool showX) {
   const std::string argument = pendArg;
   EndOfEditing();
-  const auto index = RegisterDigit(argument, base);
+  const auto index = storeIndex(argument, base);
   if (!index) {
     Global_Methods::SetError(title, InvalidRegisterText(argument, base));
     return;
@@ -51,7 +63,7 @@ void storeDigitArithmetic(const RegisterOperator& op) {
     Global_Methods::SetError(InvalidRegisterText(argument, 0));
     return;
   }
-  double result = op.apply(StoReg[*d], x);
+  const double result = op.apply(StoReg[*d], x);
   if (!AcceptResult(op, result, title))
     return;
   StoReg[*d] = result;
@@ -66,8 +78,8 @@ void storeFinancialArithmetic(const RegisterOperator& op, const FinancialRegiste
   const std::string title = ArithmeticTitle("STO", op, reg.name);
   if (op.guarded)
     Global_Variables::errTitle = title;
-  double& value = FinancialValue(reg);
-  double result = op.apply(value, Stk[1]);
+  StoredValue& value = FinancialValue(reg);
+  const double result = op.apply(value, Stk[1]);
   if (!AcceptResult(op, result, title))
     return;
   value = result;
@@ -85,7 +97,7 @@ struct StoreFamily {
 
 // STO . n..FV is STO n..FV, as the keyboard gives it.
 constexpr std::array<KeyRoute, 13> kStoreRoutes{{
-    {"44", 0, 9, &Key44},
+    {"44", 0, 10, &Key44},
     {"44", 11, 11, &Key4411},
     {"44", 12, 12, &Key4412},
     {"44", 13, 13, &Key4413},

@@ -4,30 +4,21 @@
 #include "engine/memory_file_text.h"
 #include "engine/services.h"
 #include "memfile/memory_file_dialogs.h"
+#include "memfile/whole_file.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace File_Actions {
 namespace {
 
-// The whole text of a file, refused unread beyond the size of any memory file.
+// The whole text of a file, refused unread beyond the size of any memory
+// file, and when it is no file at all (a pipe, a device).
 std::optional<std::string> readText(const QString& path) {
-  QFile file(path);
-  if (file.open(QIODevice::ReadOnly)) {
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxMemoryFileSize) + 1);
-    if (file.error() == QFileDevice::NoError && static_cast<std::size_t>(bytes.size()) <= kMaxMemoryFileSize)
-      return bytes.toStdString();
-  }
+  const WholeFile::Contents file = WholeFile::Read(path, static_cast<qint64>(kMaxMemoryFileSize));
+  if (file.found == WholeFile::Found::Read)
+    return file.bytes.toStdString();
   ShowFileError(kUnreadableFileText);
   return std::nullopt;
-}
-
-bool writeText(const QString& path, const std::string& text) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) &&
-         file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) && file.commit();
 }
 
 // A memory file is opened the way a key is pressed: a running program stops first.
@@ -64,7 +55,7 @@ SaveResult FileSave(const Ftypes::FileType& type, const QString& defaultName, co
   const QString path = Dialogs().saveFileName(type, defaultName);
   if (path.isEmpty())
     return SaveResult::Cancelled;
-  if (writeText(path, text))
+  if (WholeFile::Save(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
     return SaveResult::Saved;
   ShowFileError("Can't save the '" + QFileInfo(path).fileName().toStdString() + "' file");
   return SaveResult::Failed;

@@ -6,22 +6,22 @@
 namespace KeptFile {
 namespace {
 
-// Far more kept files than anyone lets pile up; the search must end somewhere.
-constexpr int kMostKeptFiles = 10000;
-
 QString KeptName(const QString& path, int number) {
   const QString bad = path + QStringLiteral(".bad");
   return number == 0 ? bad : bad + u'.' + QString::number(number);
 }
 
-// QFile never replaces an existing file when it renames or copies.
+// QFile never replaces an existing file when it renames or copies. Only a
+// regular file is copied: copying a pipe would wait for a writer, and a
+// device like /dev/zero would never end.
 bool Keep(const QString& path, const QString& kept, Mode mode) {
+  const bool regular = QFileInfo(path).isFile();
   if (mode == Mode::Copy)
-    return QFile::copy(path, kept);
+    return regular && QFile::copy(path, kept);
   if (QFile::rename(path, kept))
     return true;
   // A file that cannot be renamed may still be copied; it must not stay in place.
-  if (!QFile::copy(path, kept))
+  if (!regular || !QFile::copy(path, kept))
     return false;
   if (QFile::remove(path))
     return true;

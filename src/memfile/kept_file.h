@@ -8,6 +8,9 @@
 // share these names.
 namespace KeptFile {
 
+// Far more kept files than anyone lets pile up; the search for a free name ends here.
+inline constexpr int kMostKeptFiles = 10000;
+
 enum class Mode {
   Move, // the file goes out of the way, so that the next save cannot destroy it
   Copy, // the file stays where it is and a copy is kept

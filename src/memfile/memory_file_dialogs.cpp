@@ -1,31 +1,36 @@
 #include "memfile/memory_file_dialogs.h"
 
-#include <QApplication>
+#include "face/modal_windows.h"
+
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace {
+
+// The chosen file, or an empty text when the user cancelled.
+QString chosenFile(QFileDialog& dialog) {
+  ModalWindows::Adopt(dialog, dialog.windowTitle());
+  return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                 : QString();
+}
 
 class PlatformDialogs final : public MemoryFileDialogs {
 public:
   QString openFileName(const Ftypes::FileType& type) override {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), {}, {}, File_Actions::DialogFilter(type));
+    QFileDialog dialog(nullptr, {}, {}, File_Actions::DialogFilter(type));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenFile(dialog);
   }
 
   QString saveFileName(const Ftypes::FileType& type, const QString& proposedName) override {
-    QFileDialog dialog(QApplication::activeWindow(), {}, {}, File_Actions::DialogFilter(type));
+    QFileDialog dialog(nullptr, {}, {}, File_Actions::DialogFilter(type));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without the extension still becomes a memory file.
     dialog.setDefaultSuffix(QString::fromStdString(type.extension).mid(1));
     dialog.selectFile(proposedName);
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                   : QString();
+    return chosenFile(dialog);
   }
 
-  void showMessage(const QString& text) override {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
-  }
+  void showMessage(const QString& text) override { ModalWindows::ShowMessage(QMessageBox::NoIcon, text); }
 };
 
 PlatformDialogs platformDialogs;

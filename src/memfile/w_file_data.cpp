@@ -1,5 +1,6 @@
 #include "memfile/w_file_data.h"
 
+#include "face/modal_windows.h"
 #include "memfile/file_actions.h"
 #include "memfile/ftypes.h"
 #include "memfile/memory_file_dialogs.h"
@@ -53,10 +54,7 @@ WFileData::~WFileData() {
 
 void WFileData::Layout() {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowModality(Qt::ApplicationModal);
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowMaximizeButtonHint);
-  setWindowTitle(QStringLiteral("Untitled"));
+  ModalWindows::Adopt(*this, QStringLiteral("Untitled"));
   setFixedSize(kWidth, kHeight);
 }
 

@@ -10,9 +10,6 @@
 #include "memory/memory_container.h"
 #include "memory/memory_rows.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 namespace {
 
 const QString kLoadFile = QStringLiteral("Load File...");
@@ -99,12 +96,11 @@ QString MemoryContainer::chooseEntry(const MemoryMenuEntries& offered, const QPo
   return {};
 }
 
-bool MemoryContainer::runValueCommand(QStringView prefix, double& value, bool& refused) {
-  QClipboard& clipboard = *QGuiApplication::clipboard();
+bool MemoryContainer::runValueCommand(QStringView prefix, StoredValue& value, bool& refused) {
   if (prefix == u"Co") {
-    clipboard.setText(XClipboard::Text(value));
+    XClipboard::Copy(value);
   } else if (prefix == u"Pa") {
-    const auto pasted = XClipboard::Value(clipboard.text());
+    const auto pasted = XClipboard::Pasted();
     refused = !pasted;
     if (pasted)
       value = *pasted;

@@ -1,7 +1,6 @@
 #include "memory/memory_commands.h"
 
 #include "engine/calculator_state.h"
-#include "engine/math_functions.h"
 #include "memory/memory_rows.h"
 
 #include <algorithm>
@@ -74,10 +73,9 @@ void ResetProgram() {
   PrgLst[0] = Calculator::ModeMarker();
 }
 
-// The product of a register near the display's limit is kept at the overflow value, as the keys keep theirs.
 void TimesTwelve() {
   TvmBrain& fin = *Calculator::FinData;
-  fin.N = Global_Methods::clampOverflow(fin.N * kTwelve);
+  fin.N = fin.N * kTwelve;
   fin.xI = fin.xI / kTwelve;
   Calculator::bLift = true;
 }
@@ -85,7 +83,7 @@ void TimesTwelve() {
 void DivideByTwelve() {
   TvmBrain& fin = *Calculator::FinData;
   fin.N = fin.N / kTwelve;
-  fin.xI = Global_Methods::clampOverflow(fin.xI * kTwelve);
+  fin.xI = fin.xI * kTwelve;
   Calculator::bLift = true;
 }
 

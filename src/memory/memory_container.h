@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/memory_file_text.h"
+#include "engine/stored_value.h"
 #include "memory/memory_list_model.h"
 #include "memory/memory_list_view.h"
 #include "memory/memory_menu.h"
@@ -88,7 +89,7 @@ private:
   QString chooseEntry(const MemoryMenuEntries& entries, const QPoint& globalPos);
   MemoryMenuEntries withFileEntries(MemoryMenuEntries entries) const;
   // Copy, Paste and Clear on a row's value; false when the prefix is none of them.
-  bool runValueCommand(QStringView prefix, double& value, bool& refused);
+  bool runValueCommand(QStringView prefix, StoredValue& value, bool& refused);
   // "Load File..." and "Save File..."; false when the prefix is neither.
   bool runFileCommand(QStringView prefix, const SaveChoice& save);
   // The ending step of a command: ends number entry and redraws, or, for a

@@ -13,8 +13,8 @@ namespace {
 constexpr std::array<const char*, kStackRows> kStackNames{"T", "Z", "Y", "X", "Lst"};
 constexpr std::array<const char*, kFinancialRows> kFinancialNames{"n", "i%", "PV", "PMT", "FV"};
 // The financial registers in row order.
-constexpr std::array<double TvmBrain::*, kFinancialRows> kFinancialFields{&TvmBrain::N, &TvmBrain::xI, &TvmBrain::PV,
-                                                                          &TvmBrain::PMT, &TvmBrain::FV};
+constexpr std::array<StoredValue TvmBrain::*, kFinancialRows> kFinancialFields{
+    &TvmBrain::N, &TvmBrain::xI, &TvmBrain::PV, &TvmBrain::PMT, &TvmBrain::FV};
 
 std::size_t rowIndex(int row, int rows) { return row >= 0 && row < rows ? static_cast<std::size_t>(row) : 0; }
 
@@ -31,9 +31,9 @@ const char* FinancialName(int row) { return kFinancialNames[rowIndex(row, kFinan
 
 std::string StackXName() { return Calculator::bLift ? "X\u2191" : "X"; }
 
-double& StackValue(int row) { return Calculator::Stk[4 - rowIndex(row, kStackRows)]; }
+StoredValue& StackValue(int row) { return Calculator::Stk[4 - rowIndex(row, kStackRows)]; }
 
-double& FinancialValue(int row) { return (*Calculator::FinData).*kFinancialFields[rowIndex(row, kFinancialRows)]; }
+StoredValue& FinancialValue(int row) { return (*Calculator::FinData).*kFinancialFields[rowIndex(row, kFinancialRows)]; }
 
 std::string StackText(int row) { return Global_Methods::Display(StackValue(row)); }
 

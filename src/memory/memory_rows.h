@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/stored_value.h"
+
 #include <string>
 
 // What each row of the memory panel's four lists shows and which value it
@@ -22,8 +24,8 @@ std::string StackXName();
 
 // The value a stack or financial row stands for: T, Z, Y, X, last X and
 // n, i, PV, PMT, FV. A row outside 0..4 reads as row 0.
-double& StackValue(int row);
-double& FinancialValue(int row);
+StoredValue& StackValue(int row);
+StoredValue& FinancialValue(int row);
 
 // The value texts of a stack and a financial row; i carries a "%".
 std::string StackText(int row);

@@ -2,7 +2,6 @@
 
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
-#include "face/app_cursor.h"
 #include "face/canvas.h"
 #include "face/resources.h"
 #include "settings/key_equiv_field.h"
@@ -129,7 +128,7 @@ void KeyEquivContainer::efT_KeyDown(KeyEquivField& field, const QString& key) {
     refuseSpace();
     break;
   case KeyEquivAssignments::Outcome::NotAllowed:
-    KeyEquivHooks::ShowMessage(this, QStringLiteral("Key not allowed "));
+    KeyEquivHooks::ShowMessage(QStringLiteral("Key not allowed "));
     break;
   }
 }
@@ -145,9 +144,9 @@ void KeyEquivContainer::efT_MouseDown(KeyEquivField& field) {
   m_keySelect->show();
 }
 
-void KeyEquivContainer::efT_MouseEnter(KeyEquivField&) { SetApplicationCursor(Qt::PointingHandCursor); }
+void KeyEquivContainer::efT_MouseEnter(KeyEquivField& field) { field.setCursor(Qt::PointingHandCursor); }
 
-void KeyEquivContainer::efT_MouseExit(KeyEquivField&) { SetApplicationCursor(Qt::ArrowCursor); }
+void KeyEquivContainer::efT_MouseExit(KeyEquivField& field) { field.setCursor(Qt::ArrowCursor); }
 
 // Clear Key
 void KeyEquivContainer::ClrClear_Action() {

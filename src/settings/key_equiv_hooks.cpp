@@ -1,8 +1,7 @@
 #include "settings/key_equiv_hooks.h"
 
 #include "engine/global_variables.h"
-
-#include <QMessageBox>
+#include "face/modal_windows.h"
 
 namespace KeyEquivHooks {
 namespace {
@@ -17,13 +16,6 @@ MessageBox& messageBox() {
   return box;
 }
 
-void showModalMessage(QWidget* parent, const QString& text) {
-  QMessageBox box(parent);
-  box.setWindowTitle(QString::fromStdString(Global_Variables::appName));
-  box.setText(text);
-  box.exec();
-}
-
 } // namespace
 
 void SetHelpTagWriter(HelpTagWriter writer) { helpTagWriter() = std::move(writer); }
@@ -35,11 +27,11 @@ void WriteHelpTag(int keyIndex, const QString& tag) {
 
 void SetMessageBox(MessageBox box) { messageBox() = std::move(box); }
 
-void ShowMessage(QWidget* parent, const QString& text) {
+void ShowMessage(const QString& text) {
   if (messageBox())
-    messageBox()(parent, text);
+    messageBox()(text);
   else
-    showModalMessage(parent, text);
+    ModalWindows::ShowMessage(QMessageBox::NoIcon, text, QString::fromStdString(Global_Variables::appName));
 }
 
 } // namespace KeyEquivHooks

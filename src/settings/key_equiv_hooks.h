@@ -4,8 +4,6 @@
 
 #include <functional>
 
-class QWidget;
-
 // What the keyboard editor asks of the rest of the program, replaceable so
 // that the face can take the help tags and tests can answer the messages.
 namespace KeyEquivHooks {
@@ -14,7 +12,7 @@ namespace KeyEquivHooks {
 // keyboard character, "" for none.
 using HelpTagWriter = std::function<void(int keyIndex, const QString& tag)>;
 // A plain message box that shows only a text.
-using MessageBox = std::function<void(QWidget* parent, const QString& text)>;
+using MessageBox = std::function<void(const QString& text)>;
 
 // Installed by the face; until then the editor writes no help tags.
 void SetHelpTagWriter(HelpTagWriter writer);
@@ -22,6 +20,6 @@ void WriteHelpTag(int keyIndex, const QString& tag);
 
 // Null restores the real, modal message box.
 void SetMessageBox(MessageBox box);
-void ShowMessage(QWidget* parent, const QString& text);
+void ShowMessage(const QString& text);
 
 } // namespace KeyEquivHooks

@@ -2,6 +2,7 @@
 
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
+#include "face/modal_windows.h"
 #include "settings/settings_hooks_store.h"
 
 #include <QComboBox>
@@ -254,9 +255,7 @@ SettingsWindow::~SettingsWindow() {
 
 void SettingsWindow::Layout() {
   setObjectName(QStringLiteral("SettingsWindow"));
-  setWindowTitle(QStringLiteral("Calculator Settings"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setWindowModality(Qt::ApplicationModal);
+  ModalWindows::Adopt(*this, QStringLiteral("Calculator Settings"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(640, 690);
   if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,7 +1,6 @@
 #include "tape/bu_tool_master.h"
 
 #include "engine/error_report.h"
-#include "face/app_cursor.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +21,7 @@ const QColor kPressedShade(0, 0, 0, 105);
 buToolMaster::buToolMaster(QWidget* parent) : QWidget(parent), m_canvas(new Canvas(this)) {
   setGeometry(0, 0, 100, 30);
   setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_TranslucentBackground);
   m_canvas->setPaintHandler([this](QPainter& g) { buCanvas_Paint(g); });
 }
@@ -112,18 +112,13 @@ void buToolMaster::mouseReleaseEvent(QMouseEvent* event) {
     Event_MouseExit();
 }
 
-void buToolMaster::enterEvent(QEnterEvent*) { Event_MouseEnter(); }
-
 void buToolMaster::leaveEvent(QEvent*) { Event_MouseExit(); }
 
 // The canvas is locked to all four sides.
 void buToolMaster::resizeEvent(QResizeEvent*) { m_canvas->setGeometry(rect()); }
 
-void buToolMaster::Event_MouseEnter() { SetApplicationCursor(Qt::PointingHandCursor); }
-
 // Leaving drops the pressed look at once, without a sound.
 void buToolMaster::Event_MouseExit() {
-  SetApplicationCursor(Qt::ArrowCursor);
   down = false;
   m_canvas->repaint();
 }

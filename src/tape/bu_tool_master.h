@@ -50,14 +50,12 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
 private:
   void buCanvas_Paint(QPainter& g);
   void drawFace(QPainter& g, const QPixmap& picture, int w);
-  void Event_MouseEnter();
   void Event_MouseExit();
   void Event_MouseUp();
 

@@ -1,20 +1,17 @@
 #include "tape/paper_data.h"
 
 #include "memfile/kept_file.h"
+#include "memfile/whole_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <optional>
+#include <algorithm>
 
 namespace PaperData {
 
 namespace {
 
-// Far beyond the tape of hours of tracing; a larger file is not read.
-constexpr qint64 kMaxFileSize = qint64{256} * 1024 * 1024;
 constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -93,16 +90,6 @@ void AppendLine(QByteArray& out, QByteArrayView text, qsizetype pos, const LineS
 
 QString FilePath(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(kFileName)); }
 
-std::optional<QByteArray> ReadWhole(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
-    return std::nullopt;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return std::nullopt;
-  return bytes;
-}
-
 QString KeptName(const QString& path, KeptFile::Mode mode) {
   return QFileInfo(KeptFile::SetAside(path, mode)).fileName();
 }
@@ -112,56 +99,74 @@ QString KeptName(const QString& path, KeptFile::Mode mode) {
 // The program's own file is read without a copy: its lines are already in the
 // kept form. The first line that is not (no TAB, a second TAB, another line
 // end, damaged bytes) starts a copy in which each line is put in that form.
-ParsedTape ParseFileText(const QByteArray& bytes) {
+// Lines stop where the kept text would outgrow the largest tape.
+ParsedTape ParseFileText(const QByteArray& bytes, qsizetype largest) {
   // A mark at the start is never text, however often an editor put it there.
   qsizetype start = 0;
   while (QByteArrayView(bytes).sliced(start).startsWith(kByteOrderMark))
     start += kByteOrderMark.size();
-  const bool bom = start > 0;
   const QByteArrayView text = QByteArrayView(bytes).sliced(start);
   ParsedTape parsed;
-  std::vector<qsizetype> ends;
   QByteArray copy;
-  bool copying = bom;
+  bool copying = start > 0;
   qsizetype pos = 0;
   while (pos < text.size()) {
     const LineScan line = ScanLine(text, pos);
     const bool crlf = line.end + 1 < text.size() && text[line.end] == '\r' && text[line.end + 1] == '\n';
     const qsizetype next = line.end + (crlf ? 2 : 1);
     const bool kept = crlf && line.clean && line.firstTab >= 0 && line.secondTab < 0;
-    parsed.damagedBytes = parsed.damagedBytes || !line.clean;
     if (!kept && !copying) {
       copying = true;
-      copy.reserve(text.size() + text.size() / 8);
+      copy.reserve(std::min(text.size() + text.size() / 8, largest));
       copy.append(text.first(pos));
     }
-    if (!copying)
-      ends.push_back(next);
-    else if (kept)
+    const qsizetype keptBefore = copying ? copy.size() : pos;
+    if (copying && kept)
       copy.append(text.sliced(pos, next - pos));
-    else
+    else if (copying)
       AppendLine(copy, text, pos, line);
-    if (copying)
-      ends.push_back(copy.size());
+    if ((copying ? copy.size() : next) > largest) {
+      copy.truncate(keptBefore);
+      parsed.cutShort = true;
+      break;
+    }
+    parsed.damagedBytes = parsed.damagedBytes || !line.clean;
     pos = next; // a line end after the last line adds no line
   }
-  parsed.lines = TapeLines::FromText(copying ? std::move(copy) : bytes, std::move(ends));
+  QByteArray keptText = copying ? std::move(copy) : parsed.cutShort ? bytes.first(pos) : bytes;
+  parsed.lines = TapeLines::FromText(std::move(keptText), largest);
   return parsed;
 }
 
-LoadResult Load(const QString& folder) {
-  const QString path = FilePath(folder);
-  if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-    return {};
+LoadResult Load(const QString& folder, qsizetype largest) {
   LoadResult result;
-  const std::optional<QByteArray> bytes = ReadWhole(path);
-  if (bytes) {
-    ParsedTape parsed = ParseFileText(*bytes);
+  result.lines = TapeLines(largest);
+  if (folder.isEmpty())
+    return result; // no folder is no place: never the working directory
+  const QString path = FilePath(folder);
+  const WholeFile::Contents file = WholeFile::Read(path, largest);
+  switch (file.found) {
+  case WholeFile::Found::Missing:
+    return result;
+  case WholeFile::Found::FolderUnreachable:
+  case WholeFile::Found::LinkUnreachable:
+    result.unreachable = WholeFile::UnreachableNotice(path, file);
+    result.fileSafeToReplace = false;
+    return result;
+  case WholeFile::Found::Read: {
+    ParsedTape parsed = ParseFileText(file.bytes, largest);
     result.lines = std::move(parsed.lines);
     result.damagedBytes = parsed.damagedBytes;
+    result.cutShort = parsed.cutShort;
+    break;
   }
-  result.unreadable = !bytes;
-  if (result.unreadable || result.damagedBytes) {
+  case WholeFile::Found::NotAFile:
+  case WholeFile::Found::TooLarge:
+  case WholeFile::Found::Unreadable:
+    result.unreadable = true;
+    break;
+  }
+  if (result.unreadable || result.damagedBytes || result.cutShort) {
     result.keptAs = KeptName(path, result.unreadable ? KeptFile::Mode::Move : KeptFile::Mode::Copy);
     result.fileSafeToReplace = !result.keptAs.isEmpty();
   }
@@ -170,28 +175,24 @@ LoadResult Load(const QString& folder) {
 
 QString Notice(const LoadResult& loaded) {
   QString notice;
+  if (!loaded.unreachable.isEmpty())
+    return loaded.unreachable;
   if (loaded.unreadable)
     notice = QStringLiteral("'%1' could not be read: the tape starts empty.").arg(QString::fromLatin1(kFileName));
   else if (loaded.damagedBytes)
     notice = QStringLiteral("'%1' held bytes that are no text: the tape shows each as '%2'.")
                  .arg(QString::fromLatin1(kFileName), QString(QChar::ReplacementCharacter));
-  else
+  if (loaded.cutShort)
+    notice += QStringLiteral("%1'%2' holds more than the tape keeps: the tape shows its first %3 lines.")
+                  .arg(notice.isEmpty() ? QString() : QStringLiteral(" "), QString::fromLatin1(kFileName))
+                  .arg(loaded.lines.size());
+  if (notice.isEmpty())
     return {};
   if (loaded.keptAs.isEmpty())
-    return notice + QStringLiteral(" The file could not be kept aside, so the tape will not be saved over it.");
+    return notice + QStringLiteral(" It could not be kept aside, so it is not written over in this run.");
   return notice + QStringLiteral(" The file as it was is kept as '%1'.").arg(loaded.keptAs);
 }
 
-bool Save(const QString& folder, const TapeLines& lines) {
-  QSaveFile file(FilePath(folder));
-  if (!file.open(QIODevice::WriteOnly))
-    return false;
-  const QByteArray& bytes = lines.fileText();
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
+bool Save(const QString& folder, const TapeLines& lines) { return WholeFile::Save(FilePath(folder), lines.fileText()); }
 
 } // namespace PaperData

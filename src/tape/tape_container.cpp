@@ -6,13 +6,13 @@
 #include "engine/number_format.h"
 #include "engine/settings_vars.h"
 #include "face/core_colour.h"
+#include "face/modal_windows.h"
 #include "face/resources.h"
 #include "tape/paper_data.h"
 #include "tape/tape_list.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMessageBox>
 
 namespace {
 
@@ -27,10 +27,7 @@ constexpr int kCaptionHeight = 20;
 const QColor kTitleColor(250, 250, 250);
 const QColor kCaptionColor(1, 1, 1);
 
-void ShowPlainMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
-  box.exec();
-}
+void ShowPlainMessage(const QString& text) { ModalWindows::ShowMessage(QMessageBox::NoIcon, text); }
 
 QLabel* CreateCaption(QWidget* parent, const QString& text) {
   auto* label = new QLabel(text, parent);
@@ -53,7 +50,8 @@ TapeContainer* TapeContainer::getInstance() {
   return TapeObj;
 }
 
-TapeContainer::TapeContainer(QWidget* parent) : QWidget(parent), m_messageBox(ShowPlainMessage) {
+TapeContainer::TapeContainer(QWidget* parent, qsizetype largestTape)
+    : QWidget(parent), m_tape(largestTape), m_messageBox(ShowPlainMessage) {
   setGeometry(0, 0, kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::NoFocus);
   setVisible(false);
@@ -128,24 +126,30 @@ void TapeContainer::UpdLayout() {
 }
 
 void TapeContainer::PrintKey(const QString& keystroke, const QString& display) {
+  if (!m_tape.append({keystroke, display})) {
+    tellTapeIsFull();
+    return;
+  }
   Global_Methods::PlaySound(kTapeLineSound);
-  m_tape.append({keystroke, display});
-  scrollToNewestLine();
+  m_lbList->lineAppended();
 }
 
-// Scrolling lays the list out again, which costs time in proportion to the
-// tape's length: the lines of one event are scrolled to once, before the next paint.
-void TapeContainer::scrollToNewestLine() {
-  if (m_scrollPending)
+// Told after the event that filled the tape: the line may come from inside a
+// key or a program step, which a message box must not interrupt.
+void TapeContainer::tellTapeIsFull() {
+  if (m_toldFull)
     return;
-  m_scrollPending = true;
+  m_toldFull = true;
   QMetaObject::invokeMethod(
       this,
-      [this] {
-        m_scrollPending = false;
-        m_lbList->scrollToBottom();
-      },
+      [this] { m_messageBox(QStringLiteral("The paper tape is full: nothing more is printed until it is cleared.")); },
       Qt::QueuedConnection);
+}
+
+void TapeContainer::replaceTape(TapeLines lines) {
+  m_tape = std::move(lines);
+  m_toldFull = false;
+  m_lbList->linesReplaced();
 }
 
 void TapeContainer::PrintKey(const std::string& keystroke, const std::string& display) {
@@ -171,14 +175,14 @@ void ShowPressed(buToolMaster& button, int sound) {
 // Clear
 bool TapeContainer::buClear_MouseDown(buToolMaster& button, int, int) {
   ShowPressed(button, kClickSound);
-  m_tape.clear();
+  replaceTape(TapeLines(m_tape.largest()));
   return true;
 }
 
 // Copy: every line, whatever is selected; an empty tape copies an empty text.
 bool TapeContainer::buCopy_MouseDown(buToolMaster& button, int, int) {
   ShowPressed(button, kClickSound);
-  QGuiApplication::clipboard()->setText(m_tape.lines().clipboardText());
+  QGuiApplication::clipboard()->setText(m_tape.clipboardText());
   return true;
 }
 
@@ -214,21 +218,23 @@ void TapeContainer::Event_Open(const QString& dataFolder) {
   for (buToolMaster* button : {m_buClear, m_buCopy, m_buPrintDsp, m_buTrace})
     button->Event_Open();
   applyBackgroundColor();
-  PaperData::LoadResult saved = PaperData::Load(m_dataFolder);
+  PaperData::LoadResult saved = PaperData::Load(m_dataFolder, m_tape.largest());
   m_fileSafeToReplace = saved.fileSafeToReplace;
   m_loadNotice = PaperData::Notice(saved);
-  m_tape.reset(std::move(saved.lines));
+  replaceTape(std::move(saved.lines));
   Global_Variables::bPrint = Settings_Vars::bTrace;
   m_buTrace->bSelect = Settings_Vars::bTrace;
   m_buTrace->buCanvas().update();
   emit viewTapeCheck(true);
 }
 
-// A tape that cannot be saved leaves the old file, printing and the check mark as they were.
+// A tape that cannot be saved leaves the old file, printing and the check mark
+// as they were. A file the start could not keep aside or reach is not written
+// at all; the start told the user.
 void TapeContainer::Event_Close() {
   if (m_dataFolder.isEmpty())
     return; // never opened: there is no folder to save into
-  if (!m_fileSafeToReplace || !PaperData::Save(m_dataFolder, m_tape.lines())) {
+  if (m_fileSafeToReplace && !PaperData::Save(m_dataFolder, m_tape)) {
     m_messageBox(QStringLiteral("Error Saving Paper Tape content"));
     return;
   }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tape/bu_tool_master.h"
+#include "tape/tape_lines.h"
 #include "tape/tape_list.h"
-#include "tape/tape_model.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -30,7 +30,8 @@ public:
   // The one panel of the run, created hidden on first use.
   static TapeContainer* getInstance();
 
-  explicit TapeContainer(QWidget* parent = nullptr);
+  // The panel keeps a tape of at most `largestTape` bytes of its file.
+  explicit TapeContainer(QWidget* parent = nullptr, qsizetype largestTape = TapeLines::kLargest);
   ~TapeContainer() override;
 
   // The controls, in creation order.
@@ -43,10 +44,11 @@ public:
   QLabel& lblKeystroke() { return *m_lblKeystroke; }
   QLabel& lblDisplay() { return *m_lblDisplay; }
 
-  const TapeModel& tape() const { return m_tape; }
+  const TapeLines& tape() const { return m_tape; }
 
-  // Appends one tape line and, once pending events run, scrolls to it;
-  // prints whatever it is given.
+  // Appends one tape line and scrolls to it; prints whatever it is given. A
+  // full tape takes no more lines and says so once, after the event that
+  // filled it.
   void PrintKey(const QString& keystroke, const QString& display);
   void PrintKey(const std::string& keystroke, const std::string& display);
 
@@ -77,7 +79,8 @@ private:
                                  bool (TapeContainer::*mouseDown)(buToolMaster&, int, int));
   void applyBackgroundColor();
   void UpdLayout();
-  void scrollToNewestLine();
+  void replaceTape(TapeLines lines);
+  void tellTapeIsFull();
 
   bool buClear_MouseDown(buToolMaster& button, int x, int y);
   bool buCopy_MouseDown(buToolMaster& button, int x, int y);
@@ -85,7 +88,7 @@ private:
   bool buTrace_MouseDown(buToolMaster& button, int x, int y);
   void bu_Open(buToolMaster& button);
 
-  TapeModel m_tape;
+  TapeLines m_tape;
   QFrame* m_bckRect = nullptr;
   TapeList* m_lbList = nullptr;
   buToolMaster* m_buClear = nullptr;
@@ -97,7 +100,7 @@ private:
 
   QString m_dataFolder;
   QString m_loadNotice;
-  bool m_scrollPending = false;
-  bool m_fileSafeToReplace = true; // false while a damaged file could not be moved aside
+  bool m_toldFull = false;         // the full tape was told since it was last cleared or read
+  bool m_fileSafeToReplace = true; // false when the file could not be kept aside or reached
   MessageBox m_messageBox;
 };

@@ -11,24 +11,28 @@ QByteArray FieldBytes(QString text) {
 
 } // namespace
 
+// Every line ends with CR LF and holds no other line end: the LF after the
+// line's start ends it.
 TapeLine TapeLines::at(std::size_t row) const {
-  const qsizetype begin = row == 0 ? 0 : m_ends[row - 1];
-  const QByteArrayView line = QByteArrayView(m_text).sliced(begin, m_ends[row] - 2 - begin);
+  qsizetype begin = m_blockStarts[row / kBlockLines];
+  for (std::size_t skip = row % kBlockLines; skip > 0; --skip)
+    begin = m_text.indexOf('\n', begin) + 1;
+  const QByteArrayView line = QByteArrayView(m_text).sliced(begin, m_text.indexOf('\n', begin) - 1 - begin);
   const qsizetype tab = line.indexOf('\t');
   return {QString::fromUtf8(line.first(tab)), QString::fromUtf8(line.sliced(tab + 1))};
 }
 
-void TapeLines::append(const TapeLine& line) {
-  m_text += FieldBytes(line.keystroke);
+bool TapeLines::append(const TapeLine& line) {
+  const QByteArray keystroke = FieldBytes(line.keystroke);
+  const QByteArray display = FieldBytes(line.display);
+  if (keystroke.size() + display.size() + 3 > m_largest - m_text.size())
+    return false; // the TAB and the CR LF count too
+  indexLineAt(m_text.size());
+  m_text += keystroke;
   m_text += '\t';
-  m_text += FieldBytes(line.display);
+  m_text += display;
   m_text += "\r\n";
-  m_ends.push_back(m_text.size());
-}
-
-void TapeLines::clear() {
-  m_text.clear();
-  m_ends.clear();
+  return true;
 }
 
 QString TapeLines::clipboardText() const {
@@ -38,9 +42,16 @@ QString TapeLines::clipboardText() const {
   return QString::fromUtf8(text);
 }
 
-TapeLines TapeLines::FromText(QByteArray text, std::vector<qsizetype> ends) {
-  TapeLines lines;
+TapeLines TapeLines::FromText(QByteArray text, qsizetype largest) {
+  TapeLines lines(largest);
   lines.m_text = std::move(text);
-  lines.m_ends = std::move(ends);
+  for (qsizetype start = 0; start < lines.m_text.size(); start = lines.m_text.indexOf('\n', start) + 1)
+    lines.indexLineAt(start);
   return lines;
+}
+
+void TapeLines::indexLineAt(qsizetype start) {
+  if (m_count % kBlockLines == 0)
+    m_blockStarts.push_back(start);
+  ++m_count;
 }

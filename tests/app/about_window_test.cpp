@@ -37,8 +37,6 @@ protected:
     delete window.data();
     AboutWindow::SetLinkOpener({});
     Global_Methods::InstallServices(nullptr);
-    while (QGuiApplication::overrideCursor())
-      QGuiApplication::restoreOverrideCursor();
   }
 
   // A press on a label and a release at a point of the label's own coordinates.
@@ -61,7 +59,7 @@ TEST_F(AboutWindowTest, TitleLineAndFixedFrame) {
   EXPECT_EQ(window->lbTitle()->text(), "KOV-LYN Lumarine v4.1.1");
   EXPECT_EQ(window->minimumSize(), QSize(450, 310));
   EXPECT_EQ(window->maximumSize(), QSize(450, 310));
-  EXPECT_TRUE(window->windowTitle().isEmpty());
+  EXPECT_TRUE(window->windowTitle().trimmed().isEmpty()); // blank, so that no name shows
   EXPECT_FALSE(window->windowFlags() &
                (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
@@ -95,14 +93,17 @@ TEST_F(AboutWindowTest, SilentClicksStillOpenAndAFailedOpenSoundsTheError) {
   EXPECT_EQ(services.sounds, (std::vector<Played>{{Sound::Error, static_cast<int>(Settings_Vars::iEffVol)}}));
 }
 
-TEST_F(AboutWindowTest, PointerOverALinkShowsTheHandAndLeavingRestoresTheArrow) {
-  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-  QCoreApplication::sendEvent(window->urlHome2(), &enter);
-  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
-  QEvent leave(QEvent::Leave);
-  QCoreApplication::sendEvent(window->urlHome2(), &leave);
-  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+// The hand is the links' own cursor, not one set for the whole program.
+TEST_F(AboutWindowTest, TheLinksCarryTheHandThemselves) {
+  for (QLabel* link : {window->urlHome2(), window->MailSupport()}) {
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(link, &enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(link, &leave);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+  EXPECT_EQ(window->lbTitle()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(AboutWindowTest, CloseDiscardsTheWindowAndTheNextOneIsNew) {

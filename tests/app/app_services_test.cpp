@@ -1,6 +1,5 @@
 #include "app/app_services.h"
 
-#include "app/guarded.h"
 #include "app/media_loader.h"
 #include "app_test_support.h"
 #include "face/calc_container.h"
@@ -8,8 +7,6 @@
 #include "support/key_press.h"
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -88,15 +85,6 @@ TEST_F(AppServicesTest, SoundsAndSpeechStartAtTheirFirstUse) {
   AppServices speaking(face);
   speaking.speak("1");
   EXPECT_TRUE(speaking.mediaStarted());
-}
-
-TEST(GuardedHandler, AnEscapingExceptionEndsInOneBoxAndTheProgramGoesOn) {
-  RecordedMessages messages;
-  bool after = false;
-  Guarded([] { throw std::runtime_error("disk on fire"); });
-  Guarded([&] { after = true; });
-  EXPECT_EQ(messages.texts, QStringList{"Unexpected error\n\ndisk on fire"});
-  EXPECT_TRUE(after);
 }
 
 } // namespace

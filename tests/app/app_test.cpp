@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/data_folder.h"
 #include "app/main_window.h"
 #include "app_test_support.h"
 #include "engine/calculator_state.h"
@@ -10,7 +11,7 @@
 #include "face/resources.h"
 #include "support/key_press.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,9 @@ TEST_F(AppStartTest, DamagedFilesStartWithWhatCanBeReadAndAreReportedOnce) {
   EXPECT_TRUE(MainWindow::getInstance()->isVisible());
   EXPECT_EQ(Settings_Vars::nDigits, 10);
   EXPECT_EQ(Calculator::Stk[1], 7);
+  // The notice waits for the event loop, where a quit can close it.
+  EXPECT_TRUE(messages.texts.isEmpty());
+  ASSERT_TRUE(EventuallyTrue([this] { return !messages.texts.isEmpty(); }));
   ASSERT_EQ(messages.texts.size(), 1);
   EXPECT_TRUE(messages.texts[0].contains("Settings.txt.bad"));
   EXPECT_TRUE(messages.texts[0].contains("\"REG-01\""));
@@ -117,6 +121,30 @@ TEST_F(AppStartTest, DamagedFilesStartWithWhatCanBeReadAndAreReportedOnce) {
   EXPECT_TRUE(QFile::exists(dataFile("Settings.txt.bad")));
   EXPECT_TRUE(QFile::exists(dataFile("Memory.txt.bad")));
   EXPECT_TRUE(QFile::exists(dataFile("PaperData.txt.bad")));
+}
+
+// Another run holds the folder: this one says so and neither reads, sets
+// aside nor writes a file of it, nor shows a window.
+TEST_F(AppStartTest, AFolderHeldByAnotherRunIsLeftAlone) {
+  WriteFileBytes(dataFile("Settings.txt"), "{\"NDIG\":12");
+  WriteFileBytes(dataFile("Memory.txt"), R"({"Stk-X":7})");
+  const DataFolderLock other(dataFolder());
+  ASSERT_FALSE(other.heldElsewhere());
+  {
+    App app;
+    app.Event_Open();
+    ASSERT_TRUE(EventuallyTrue([this] { return !messages.texts.isEmpty(); }));
+    for (const QWidget* window : QApplication::topLevelWidgets())
+      EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
+    app.Event_CancelClose();
+  }
+  ASSERT_EQ(messages.texts.size(), 1);
+  EXPECT_TRUE(messages.texts[0].contains("already running")) << messages.texts[0].toStdString();
+  EXPECT_TRUE(messages.texts[0].contains(dataFolder())) << messages.texts[0].toStdString();
+  EXPECT_EQ(Calculator::Stk[1], 0);
+  EXPECT_EQ(ReadFileBytes(dataFile("Settings.txt")).toStdString(), "{\"NDIG\":12");
+  EXPECT_EQ(ReadFileBytes(dataFile("Memory.txt")).toStdString(), R"({"Stk-X":7})");
+  EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files).size(), 3); // the two and the other run's lock
 }
 
 struct PrintingCase {

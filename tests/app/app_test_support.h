@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_messages.h"
+#include "memfile/kept_file.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -35,6 +36,15 @@ inline void WriteFileBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly))
     file.write(bytes);
+}
+
+// Takes every name a file could be kept under, so that it cannot be set
+// aside, whoever runs the test: a read-only folder does not stop root.
+inline void TakeEveryKeptName(const QString& path) {
+  for (int number = 0; number < KeptFile::kMostKeptFiles; ++number) {
+    QFile kept(number == 0 ? path + QStringLiteral(".bad") : path + QStringLiteral(".bad.%1").arg(number));
+    kept.open(QIODevice::WriteOnly);
+  }
 }
 
 // Runs the event loop until the condition holds, for at most five seconds

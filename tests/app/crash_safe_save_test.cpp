@@ -3,8 +3,12 @@
 // of each file in turn through the program's own writers and is killed at
 // random moments, and also at chosen byte offsets inside the write: a file
 // size limit makes the kernel end the child with SIGXFSZ exactly when the
-// write reaches that offset, however busy the machine is.
+// write reaches that offset, however busy the machine is. With that signal
+// ignored, the same limit is a disk that fills up at that byte: the save must
+// say it failed and leave the old file whole.
 #include "app/state_files.h"
+
+#include "app_test_support.h"
 #include "engine/calculator_state.h"
 #include "engine/memory_file_text.h"
 #include "engine/memory_text.h"
@@ -17,6 +21,7 @@
 #include "tape/paper_data.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -35,7 +40,8 @@
 
 namespace {
 
-// Puts one version of a file's content into the program and saves it into a folder.
+// Puts one version of a file's content into the program and saves it into a
+// folder; false when the writer said the save failed.
 using Saver = std::function<bool(const QString& folder, bool newVersion)>;
 
 QByteArray ReadAll(const QString& path) {
@@ -67,8 +73,9 @@ void LoadVersion(bool newVersion) {
 
 bool SaveStateFiles(const QString& folder, bool newVersion) {
   LoadVersion(newVersion);
+  const RecordedMessages messages;
   StateFiles::SaveAll(folder);
-  return true;
+  return messages.texts.isEmpty();
 }
 
 bool SaveTape(const QString& folder, bool newVersion) {
@@ -104,21 +111,34 @@ bool SaveMemoryFile(const QString& folder, bool newVersion) {
   return saved;
 }
 
-// Runs `write` in a child whose file size limit is `limit` bytes and waits
-// for it: the child must die of SIGXFSZ, killed inside its write.
-void KillInsideWrite(rlim_t limit, const std::function<void()>& write) {
+// Runs `write` in a child whose files cannot grow beyond `limit` bytes and
+// gives the child's wait status. When the child takes SIGXFSZ, reaching the
+// limit kills it; when it ignores the signal, every write beyond the limit
+// fails as on a full disk. The child's exit code is 1 when `write` says it
+// succeeded.
+int RunWithFileSizeLimit(rlim_t limit, bool ignoreSignal, const std::function<bool()>& write) {
   const pid_t child = fork();
-  ASSERT_GE(child, 0);
   if (child == 0) {
     const rlimit noCore{0, 0};
     const rlimit fileSize{limit, limit};
     setrlimit(RLIMIT_CORE, &noCore);
     setrlimit(RLIMIT_FSIZE, &fileSize);
-    write();
-    _exit(0);
+    if (ignoreSignal)
+      std::signal(SIGXFSZ, SIG_IGN);
+    _exit(write() ? 1 : 0);
   }
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+  if (child < 0 || waitpid(child, &status, 0) != child)
+    ADD_FAILURE() << "the child did not run";
+  return status;
+}
+
+// The child must die of SIGXFSZ, killed inside its write.
+void KillInsideWrite(rlim_t limit, const std::function<void()>& write) {
+  const int status = RunWithFileSizeLimit(limit, false, [&] {
+    write();
+    return true;
+  });
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the child was not killed inside its write";
 }
 
@@ -151,6 +171,20 @@ TEST_P(CrashSafeSave, KilledInsideTheWriteLeavesTheOldFile) {
   for (const rlim_t limit : OffsetsInside(newBytes.size())) {
     KillInsideWrite(limit, [&] { f.save(dir.path(), true); });
     EXPECT_EQ(ReadAll(path), oldBytes) << "killed at byte " << limit;
+  }
+}
+
+// The small version is the one saved onto the full disk: a file the writer
+// holds in its buffer until the end fails at the very last flush.
+TEST_P(CrashSafeSave, AFullDiskKeepsTheOldFileAndTheSaveSaysItFailed) {
+  ASSERT_TRUE(f.save(dir.path(), true));
+  const QStringList entries = QDir(dir.path()).entryList(QDir::Files);
+  for (const rlim_t limit : OffsetsInside(oldBytes.size())) {
+    const int status = RunWithFileSizeLimit(limit, true, [&] { return f.save(dir.path(), false); });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "full at byte " << limit << ": no failure reported";
+    const QByteArray onDisk = ReadAll(path);
+    EXPECT_TRUE(onDisk == newBytes) << "full at byte " << limit << ": " << onDisk.size() << " bytes on disk";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), entries) << "a new file was left behind";
   }
 }
 

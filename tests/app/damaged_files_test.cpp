@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,6 +25,10 @@ using namespace Calculator;
 namespace S = Settings_Vars;
 
 enum class Place { Settings, Memory, Tape, MemoryFile };
+
+// What stands in the file's place when it is no file: reading it would wait
+// for a writer that never comes, or never end.
+enum class Special { None, Fifo, LinkToZero };
 
 // What one reading left behind.
 struct Outcome {
@@ -38,6 +43,7 @@ struct DamagedFile {
   const char* told; // a part of what the user is told; "" when told nothing
   bool keptAside;   // the file is kept beside the earlier kept one
   std::function<void(const Outcome&)> loaded;
+  Special special = Special::None; // stands in place of the bytes
 };
 
 const QByteArray kFolder; // a folder stands where the file should be
@@ -49,6 +55,7 @@ const char* const kMemoryUnread = "'Memory.txt' could not be read";
 const char* const kTapeDamaged = "'PaperData.txt' held bytes that are no text";
 const char* const kTapeUnread = "'PaperData.txt' could not be read";
 const char* const kMemoryFileUnread = "File Error\nCan't read the memory file";
+const char* const kMemoryFileEmpty = "File Error\nNothing to load in the memory file";
 
 void FactorySettings(const Outcome&) {
   EXPECT_EQ(S::nDecs, 2);
@@ -61,6 +68,8 @@ void ClearedMemory(const Outcome&) {
 }
 
 void EmptyTape(const Outcome& outcome) { EXPECT_TRUE(outcome.tape.empty()); }
+
+void PrintTo(const DamagedFile& c, std::ostream* os) { *os << c.name; }
 
 class DamagedFiles : public ::testing::TestWithParam<DamagedFile> {
 protected:
@@ -121,7 +130,11 @@ TEST_P(DamagedFiles, TellWhatLoadsAndKeepEveryEarlierFile) {
   const QString path = folder.filePath(fileName(c.place));
   const QString earlier = path + QStringLiteral(".bad");
   WriteFileBytes(earlier, "kept at an earlier start");
-  if (c.bytes.isNull())
+  if (c.special == Special::Fifo)
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  else if (c.special == Special::LinkToZero)
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+  else if (c.bytes.isNull())
     ASSERT_TRUE(QDir().mkdir(path));
   else
     WriteFileBytes(path, c.bytes);
@@ -138,7 +151,8 @@ TEST_P(DamagedFiles, TellWhatLoadsAndKeepEveryEarlierFile) {
   EXPECT_EQ(QFileInfo::exists(kept), c.keptAside);
   if (c.keptAside) {
     EXPECT_TRUE(outcome.told.contains(QStringLiteral("'%1'").arg(QFileInfo(kept).fileName())));
-    EXPECT_EQ(QFileInfo(kept).isDir(), c.bytes.isNull());
+    EXPECT_EQ(QFileInfo(kept).isDir(), c.bytes.isNull() && c.special == Special::None);
+    EXPECT_EQ(QFileInfo(kept).isSymLink(), c.special == Special::LinkToZero);
     if (!c.bytes.isNull()) {
       EXPECT_EQ(ReadFileBytes(kept), c.bytes);
     }
@@ -179,6 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         DamagedFile{"SettingsEmpty", Place::Settings, "", kSettingsUnread, true, FactorySettings},
         DamagedFile{"SettingsFolder", Place::Settings, kFolder, kSettingsUnread, true, FactorySettings},
+        DamagedFile{"SettingsFifo", Place::Settings, {}, kSettingsUnread, true, FactorySettings, Special::Fifo},
+        DamagedFile{
+            "SettingsLinkToZero", Place::Settings, {}, kSettingsUnread, true, FactorySettings, Special::LinkToZero},
+        DamagedFile{"SettingsThreeBoms", Place::Settings, kBom + kBom + kBom + R"({"DECS":4})", "", false,
+                    [](const Outcome&) { EXPECT_EQ(S::nDecs, 4); }},
         // Memory.txt
         DamagedFile{"MemoryInvalidUtf8", Place::Memory, "{\"Stk-X\":12,\"PRG-001\":\"1\"\xFF}", kMemoryUnread, true,
                     ClearedMemory},
@@ -213,6 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         DamagedFile{"MemoryEmpty", Place::Memory, "", kMemoryUnread, true, ClearedMemory},
         DamagedFile{"MemoryFolder", Place::Memory, kFolder, kMemoryUnread, true, ClearedMemory},
+        DamagedFile{"MemoryFifo", Place::Memory, {}, kMemoryUnread, true, ClearedMemory, Special::Fifo},
+        DamagedFile{"MemoryLinkToZero", Place::Memory, {}, kMemoryUnread, true, ClearedMemory, Special::LinkToZero},
+        DamagedFile{"MemoryThreeBoms", Place::Memory, kBom + kBom + kBom + R"({"Stk-X":12})", "", false,
+                    [](const Outcome&) { EXPECT_EQ(Stk[1], 12); }},
         // PaperData.txt
         DamagedFile{"TapeInvalidUtf8", Place::Tape, "a\tb\r\n\xFF\t 1.00\r\n", kTapeDamaged, true,
                     [](const Outcome& outcome) {
@@ -230,6 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         DamagedFile{"TapeEmpty", Place::Tape, "", "", false, EmptyTape},
         DamagedFile{"TapeFolder", Place::Tape, kFolder, kTapeUnread, true, EmptyTape},
+        DamagedFile{"TapeFifo", Place::Tape, {}, kTapeUnread, true, EmptyTape, Special::Fifo},
+        DamagedFile{"TapeLinkToZero", Place::Tape, {}, kTapeUnread, true, EmptyTape, Special::LinkToZero},
         // A memory file the user opens: all or nothing; it is the user's own and is never moved.
         DamagedFile{"MemoryFileInvalidUtf8", Place::MemoryFile, "{\"ID\":\"LYN\",\"STK\":{\"X\":1}\xFF}",
                     kMemoryFileUnread, false, ClearedMemory},
@@ -252,8 +277,21 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Outcome&) { EXPECT_TRUE(Stk[1] == 0 && std::signbit(Stk[1])); }},
         DamagedFile{"MemoryFileHugeCounts", Place::MemoryFile, R"({"REG":{"N05":1e300}})", kMemoryFileUnread, false,
                     [](const Outcome&) { EXPECT_EQ(Nj[5], 1); }},
-        DamagedFile{"MemoryFileEmpty", Place::MemoryFile, "", "", false, ClearedMemory},
-        DamagedFile{"MemoryFileFolder", Place::MemoryFile, kFolder, kMemoryFileUnread, false, ClearedMemory}),
+        DamagedFile{"MemoryFileThreeBoms", Place::MemoryFile, kBom + kBom + kBom + R"({"ID":"LYN","STK":{"X":12}})", "",
+                    false, [](const Outcome&) { EXPECT_EQ(Stk[1], 12); }},
+        DamagedFile{"MemoryFileEmpty", Place::MemoryFile, "", kMemoryFileEmpty, false, ClearedMemory},
+        DamagedFile{"MemoryFileOnlyUnknownSections", Place::MemoryFile,
+                    R"({"ID":"LYN","TYPE":"MEMORY","NOTES":{"X":1},"STACK":{"X":1}})", kMemoryFileEmpty, false,
+                    ClearedMemory},
+        DamagedFile{"MemoryFileFolder", Place::MemoryFile, kFolder, kMemoryFileUnread, false, ClearedMemory},
+        DamagedFile{"MemoryFileFifo", Place::MemoryFile, {}, kMemoryFileUnread, false, ClearedMemory, Special::Fifo},
+        DamagedFile{"MemoryFileLinkToZero",
+                    Place::MemoryFile,
+                    {},
+                    kMemoryFileUnread,
+                    false,
+                    ClearedMemory,
+                    Special::LinkToZero}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -45,19 +45,11 @@ protected:
     Global_Variables::scrScale = 0.3;
   }
 
-  // A menu bar over commands whose hooks are all set (or none of the optional ones).
-  MainMenuBar& build(bool everyHook = true) {
+  // A menu bar over commands that count the layouts and the quits.
+  MainMenuBar& build() {
     MenuHooks hooks;
     hooks.updateLayout = [this] { ++layouts; };
-    hooks.updateDisplay = [] {};
     hooks.quit = [this] { ++quits; };
-    if (everyHook) {
-      hooks.tapeEmbedded = [] { return true; };
-      hooks.memoryEmbedded = [] { return true; };
-      hooks.loadMemoryFile = [] {};
-      hooks.saveMemoryFile = [] {};
-      hooks.showSettings = [] {};
-    }
     commands = std::make_unique<MenuCommands>(std::move(hooks));
     window = std::make_unique<QMainWindow>();
     auto* bar = new MainMenuBar(*commands);
@@ -155,7 +147,7 @@ TEST_F(MainMenuBarTest, MenuTreeHasEveryCaptionAndShortcut) {
   EXPECT_EQ(bar.item("mFileAbout")->menuRole(), QAction::ApplicationSpecificRole);
 }
 
-TEST_F(MainMenuBarTest, EnablingFollowsPowerUndoClipboardAndHooks) {
+TEST_F(MainMenuBarTest, EnablingFollowsPowerUndoAndClipboard) {
   const Names always{"mFileAbout",  "mFileQuit",  "mEditReset", "mViewTape",  "mViewMem",   "mViewSmall",
                      "mViewMedium", "mViewLarge", "mViewFull",  "mViewPlus5", "mViewMinus5"};
   const auto with = [&always](Names more) {
@@ -182,15 +174,6 @@ TEST_F(MainMenuBarTest, EnablingFollowsPowerUndoClipboardAndHooks) {
     QGuiApplication::clipboard()->setText(row.clipboard);
     EXPECT_EQ(enabledItems(bar), row.enabled) << row.name;
   }
-}
-
-TEST_F(MainMenuBarTest, CommandsWithoutTheirWindowOrPanelStayDisabled) {
-  MainMenuBar& bar = build(false);
-  Global_Variables::bWinTape = Global_Variables::bWinMem = true;
-  const Names enabled = enabledItems(bar);
-  for (const char* name : {"mFileLoad", "mFileSave", "mFileSettings", "mViewTape", "mViewMem"})
-    EXPECT_EQ(enabled.count(name), 0u) << name;
-  EXPECT_TRUE(checkedItems(bar).empty()); // a panel that does not exist is not shown
 }
 
 TEST_F(MainMenuBarTest, CheckMarksFollowPanelsAndExactScales) {

@@ -3,6 +3,7 @@
 #include "engine/global_variables.h"
 #include "engine/services.h"
 #include "engine/settings_vars.h"
+#include "face/x_clipboard.h"
 #include "support/key_press.h"
 #include "support/recording_services.h"
 
@@ -11,9 +12,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMimeData>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,13 +57,11 @@ protected:
     Global_Variables::scrScale = 0.3;
   }
 
-  MenuCommands commands(bool panels = true) {
+  MenuCommands commands() {
     MenuHooks hooks;
     hooks.updateLayout = [this] { window.layout(); };
     hooks.centreWindow = [this] { window.centredAt.push_back(Global_Variables::scrScale); };
     hooks.updateDisplay = [this] { ++window.displayUpdates; };
-    hooks.tapeEmbedded = [panels] { return panels; };
-    hooks.memoryEmbedded = [panels] { return panels; };
     hooks.loadMemoryFile = [this] { calls.push_back("load"); };
     hooks.saveMemoryFile = [this] { calls.push_back("save"); };
     hooks.showSettings = [this] { calls.push_back("settings"); };
@@ -136,11 +137,6 @@ TEST_F(MenuCommandsTest, PanelTogglesRelayAndLeavePrintingAlone) {
   EXPECT_EQ(window.size, QSize(720, 420));
   EXPECT_FALSE(Global_Variables::bWinTape || Global_Variables::bWinMem);
   EXPECT_TRUE(Global_Variables::bPrint);
-
-  MenuCommands withoutPanels = commands(false);
-  withoutPanels._mViewTape_Action();
-  withoutPanels._mViewMem_Action();
-  EXPECT_FALSE(Global_Variables::bWinTape || Global_Variables::bWinMem);
   EXPECT_EQ(window.layouts, 4);
 }
 
@@ -171,7 +167,57 @@ TEST_F(MenuCommandsTest, CopiedTextIsPlainAndPastesBackExactly) {
   QLocale::setDefault(before);
 }
 
-// The plain form, the display's form and the locale's form; nothing else.
+// Under a locale that writes a decimal comma and groups with a point, the
+// program's own copies paste back exactly and texts from elsewhere read the
+// locale's way.
+TEST_F(MenuCommandsTest, UnderAGermanLocaleCopiesPasteBackExactlyAndOtherTextsReadTheGermanWay) {
+  const struct {
+    const char* foreign; // a text from another program; none: Copy of the value
+    double value;
+  } rows[] = {
+      {nullptr, 1.234}, {nullptr, -123.456}, {nullptr, 0.1 + 0.2},      {nullptr, 1234.5},
+      {"1.234", 1234},  {"1,234", 1.234},    {"-123.456,5", -123456.5},
+  };
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  MenuCommands menu = commands();
+  for (const auto& row : rows) {
+    Calculator::Stk[1] = row.value;
+    if (row.foreign)
+      setClipboard(QString::fromUtf8(row.foreign));
+    else
+      menu._mEditCopy_Action();
+    Calculator::Stk[1] = 7;
+    Calculator::bLift = false;
+    menu._mEditPaste_Action();
+    EXPECT_EQ(Calculator::Stk[1], row.value) << (row.foreign ? row.foreign : "a copy");
+  }
+}
+
+// Another program may put anything under the program's own format: what is
+// not a plain number there leaves the text to be read.
+TEST_F(MenuCommandsTest, PasteTakesTheExactFormatFirstAndTheTextWhenItIsMalformed) {
+  const struct {
+    const char* exact;
+    const char* text;
+    std::optional<double> value; // none: refused, X stays
+  } rows[] = {
+      {"1.234", "9", 1.234}, {"1,5", "2.5", 2.5}, {"inf", "2.5", 2.5},   {"", "2.5", 2.5},
+      {" 3", "2.5", 2.5},    {"1e", "2.5", 2.5},  {"3\xff", "2.5", 2.5}, {"nan", "hello", {}},
+  };
+  MenuCommands menu = commands();
+  for (const auto& row : rows) {
+    auto data = std::make_unique<QMimeData>();
+    data->setText(QString::fromUtf8(row.text));
+    data->setData(XClipboard::kExactFormat, row.exact);
+    QGuiApplication::clipboard()->setMimeData(data.release());
+    Calculator::Stk[1] = -7;
+    Calculator::bLift = false;
+    menu._mEditPaste_Action();
+    EXPECT_EQ(Calculator::Stk[1], row.value.value_or(-7)) << row.exact;
+  }
+}
+
+// The locale's form, the plain form and the display's form; nothing else.
 TEST_F(MenuCommandsTest, PastedTextsAreReadInThreeFormsOnly) {
   const struct {
     const char* text;
@@ -238,7 +284,8 @@ TEST_F(MenuCommandsTest, PasteLiftsAsANewNumberWould) {
     press(row.keys);
     setClipboard("9");
     commands()._mEditPaste_Action();
-    EXPECT_EQ((std::array{Calculator::Stk[1], Calculator::Stk[2], Calculator::Stk[3], Calculator::Stk[4]}), row.stack)
+    EXPECT_EQ((std::array<double, 4>{Calculator::Stk[1], Calculator::Stk[2], Calculator::Stk[3], Calculator::Stk[4]}),
+              row.stack)
         << row.name;
     EXPECT_FALSE(Calculator::bEdit) << row.name;
   }
@@ -284,7 +331,7 @@ TEST_F(MenuCommandsTest, ResetClearsTheMemoryButNotTheSettingsOrTheWindow) {
   Calculator::StoReg[5] = 7;
   press({"3", "36", "4"});
   commands()._mEditReset_Action();
-  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{}));
+  EXPECT_EQ(Calculator::Stk, (decltype(Calculator::Stk){}));
   EXPECT_EQ(Calculator::StoReg[5], 0);
   EXPECT_EQ(Calculator::PrgLst[0], "42|26");
   EXPECT_FALSE(Calculator::bEdit);
@@ -321,7 +368,6 @@ TEST_F(MenuCommandsTest, FileCommandsEndEntryWhereTheyShould) {
   EXPECT_EQ(window.displayUpdates, 2);
 
   MenuCommands bare{MenuHooks{}};
-  EXPECT_FALSE(bare.canLoad() || bare.canSave() || bare.canShowSettings() || bare.hasTape() || bare.hasMemory());
   bare._mFileLoad_Action();
   bare._mFileSettings_Action();
   bare._mFileSave_Action(); // no hooks: nothing, and nothing breaks

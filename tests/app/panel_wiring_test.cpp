@@ -56,12 +56,12 @@ TEST_F(PanelWiringTest, KeysPrintOnTheTapeAndTheMemoryPanelFollows) {
   app.Event_Open();
   ASSERT_TRUE(Global_Variables::bPrint);
   const auto& tape = TapeContainer::getInstance()->tape();
-  const std::size_t before = tape.lines().size();
+  const std::size_t before = tape.size();
   for (int index : {1, 2, 30, 3, 31}) // 1 2 ENTER 3 +
     click(index);
   EXPECT_EQ(Calculator::Stk[1], 15);
-  ASSERT_EQ(tape.lines().size(), before + 3);
-  EXPECT_EQ(tape.lines().back().keystroke, QStringLiteral("[ + ] ="));
+  ASSERT_EQ(tape.size(), before + 3);
+  EXPECT_EQ(tape.back().keystroke, QStringLiteral("[ + ] ="));
 
   MemoryContainer& memory = *MemoryContainer::getInstance();
   EXPECT_TRUE(memory.isVisible());

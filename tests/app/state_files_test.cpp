@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <unistd.h>
+
 namespace {
 
 class StateFilesTest : public ::testing::Test {
@@ -57,7 +60,7 @@ TEST_F(StateFilesTest, QuitAndStartGiveBackSettingsAndMemory) {
   EXPECT_EQ(Settings_Vars::keyEquiv, (std::map<std::int64_t, std::int64_t>{{65, 3}, {66, 4}}));
   EXPECT_EQ(Global_Variables::scrScale, 0.55);
   EXPECT_TRUE(Global_Variables::bWinMem);
-  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{1.5, -2.25, -9.999999999e99, 4, 5}));
+  EXPECT_EQ(Calculator::Stk, (decltype(Calculator::Stk){1.5, -2.25, -9.999999999e99, 4, 5}));
   EXPECT_EQ(Calculator::StoReg[42], 0.1);
   EXPECT_EQ(Calculator::Nj[7], 12);
   EXPECT_EQ(Calculator::PrgLst[3], "45|1");
@@ -129,7 +132,7 @@ TEST_F(StateFilesTest, AWrongMemberKeepsItsResetValueAndTheRestLoads) {
 }
 
 TEST_F(StateFilesTest, ANoticeNamesAFewDroppedMembersAndCountsTheRest) {
-  StateFiles::ReadReport report{StateFiles::ReadResult::Applied, {}, QStringLiteral("Memory.txt.bad")};
+  StateFiles::ReadReport report{StateFiles::ReadResult::Applied, {}, QStringLiteral("Memory.txt.bad"), {}};
   for (int i = 0; i < 30; ++i)
     report.dropped << QStringLiteral("REG-%1").arg(i, 2, 10, QChar(u'0'));
   const QString notice = StateFiles::StartNotice({}, report, {});
@@ -168,6 +171,106 @@ TEST_F(StateFilesTest, SettingsValuesOutOfRangeAreClampedAndOfAnotherTypeDropped
   EXPECT_EQ(Settings_Vars::iDspBrth, 0);
   EXPECT_EQ(Settings_Vars::nDecs, 0);
   EXPECT_FALSE(Global_Variables::bWinTape);
+}
+
+// A file the start could neither take whole nor set aside, and a name or a
+// folder it could not reach, stay as they are for the whole run: the quit
+// writes the other file and says nothing, since the start told it once.
+struct LeftAloneCase {
+  const char* name;
+  std::function<void(const QString& folder)> make; // builds the data folder's state
+  const char* told;                                // a part of the start's notice, said once
+  bool settingsLeftAlone;
+  bool memoryLeftAlone;
+};
+
+void PrintTo(const LeftAloneCase& c, std::ostream* os) { *os << c.name; }
+
+class LeftAloneTest : public StateFilesTest, public ::testing::WithParamInterface<LeftAloneCase> {
+protected:
+  QString dataFolder() const { return path(QStringLiteral("data")); }
+  // What stands under a name: a link's target or a file's bytes.
+  static QString entry(const QString& file) {
+    const QFileInfo info(file);
+    return info.isSymLink() ? QStringLiteral("link to ") + info.symLinkTarget()
+                            : QString::fromUtf8(ReadFileBytes(file));
+  }
+};
+
+void Symlink(const QString& target, const QString& link) {
+  ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+}
+
+TEST_P(LeftAloneTest, IsToldOnceAtStartAndNeverWrittenOver) {
+  const LeftAloneCase& c = GetParam();
+  c.make(dataFolder());
+  const QString settingsPath = QDir(dataFolder()).filePath("Settings.txt");
+  const QString memoryPath = QDir(dataFolder()).filePath("Memory.txt");
+  const QString settingsBefore = entry(settingsPath);
+  const QString memoryBefore = entry(memoryPath);
+
+  const QString notice =
+      StateFiles::StartNotice(StateFiles::ReadSettings(dataFolder()), StateFiles::ReadMemory(dataFolder()), {});
+  EXPECT_EQ(notice.count(QString::fromUtf8(c.told)), 1) << notice.toStdString();
+  Calculator::Stk[1] = 42;
+  StateFiles::SaveAll(dataFolder());
+  EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(' ').toStdString();
+  if (c.settingsLeftAlone)
+    EXPECT_EQ(entry(settingsPath), settingsBefore);
+  else
+    EXPECT_EQ(ReadFileBytes(settingsPath).toStdString(), SettingsText::Write());
+  if (c.memoryLeftAlone)
+    EXPECT_EQ(entry(memoryPath), memoryBefore);
+  else
+    EXPECT_EQ(ReadFileBytes(memoryPath).toStdString(), MemoryText::Write());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LeftAloneTest,
+    ::testing::Values(LeftAloneCase{"MemoryDamagedNotKept",
+                                    [](const QString& folder) {
+                                      WriteFileBytes(folder + "/Memory.txt", R"({"Stk-X":12,"REG-03":)");
+                                      TakeEveryKeptName(folder + "/Memory.txt");
+                                    },
+                                    "It could not be kept aside", false, true},
+                      LeftAloneCase{"SettingsWrongMemberNotKept",
+                                    [](const QString& folder) {
+                                      WriteFileBytes(folder + "/Settings.txt", R"({"DECS":"4","NDIG":12})");
+                                      TakeEveryKeptName(folder + "/Settings.txt");
+                                    },
+                                    "It could not be kept aside", true, false},
+                      LeftAloneCase{"SettingsDanglingLink",
+                                    [](const QString& folder) {
+                                      QDir().mkpath(folder);
+                                      Symlink(folder + "/gone/Settings.txt", folder + "/Settings.txt");
+                                    },
+                                    "'Settings.txt' is a link to a file that cannot be reached", true, false},
+                      LeftAloneCase{"MemoryDanglingLink",
+                                    [](const QString& folder) {
+                                      QDir().mkpath(folder);
+                                      Symlink(folder + "/Memory-elsewhere.txt", folder + "/Memory.txt");
+                                    },
+                                    "'Memory.txt' is a link to a file that cannot be reached", false, true},
+                      LeftAloneCase{"FolderLinkedToItself", [](const QString& folder) { Symlink(folder, folder); },
+                                    "cannot be reached", true, true},
+                      LeftAloneCase{"FolderLinkedToNothing",
+                                    [](const QString& folder) { Symlink(folder + "-gone", folder); },
+                                    "cannot be reached", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A state file kept elsewhere and linked into the data folder is read through
+// the link, and the quit replaces the file it leads to, never the link.
+TEST_F(StateFilesTest, ALinkToAFileIsReadAndSavedThrough) {
+  const QString kept = path(QStringLiteral("elsewhere/Settings.txt"));
+  WriteFileBytes(kept, R"({"DECS":4})");
+  Symlink(kept, path(QStringLiteral("Settings.txt")));
+  EXPECT_EQ(StateFiles::ReadSettings(folder.path()).result, StateFiles::ReadResult::Applied);
+  EXPECT_EQ(Settings_Vars::nDecs, 4);
+  Settings_Vars::nDecs = 6;
+  StateFiles::SaveAll(folder.path());
+  EXPECT_TRUE(messages.texts.isEmpty());
+  EXPECT_EQ(QFileInfo(path(QStringLiteral("Settings.txt"))).symLinkTarget(), kept);
+  EXPECT_EQ(ReadFileBytes(kept).toStdString(), SettingsText::Write());
 }
 
 TEST_F(StateFilesTest, AFailedSettingsWriteIsReportedAndMemoryIsStillWritten) {

@@ -4,9 +4,12 @@
 #include "engine/settings_vars.h"
 #include "support/case_name.h"
 #include "support/engine_fixture.h"
+#include "support/key_driver.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -180,9 +183,9 @@ TEST_F(AlgebraicMode, OverflowIsStoredAsTheLargestShownValue) {
 TEST_F(AlgebraicMode, NotANumberIsRefusedAndXKept) {
   Stk[1] = 0;
   press(kTimes);
-  Stk[1] = std::numeric_limits<double>::infinity();
+  Stk[1] = std::numeric_limits<double>::quiet_NaN();
   press(kEquals);
-  EXPECT_EQ(x(), std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(x()));
   ASSERT_EQ(services.errorBoxes.size(), 1u);
   EXPECT_EQ(services.errorBoxes[0], "ERROR: Multiplication Operation\nResult is not a number");
 }
@@ -211,6 +214,30 @@ TEST_F(AlgebraicMode, OpenParenthesisAtTheStartLeavesOneMarker) {
   EXPECT_EQ(Calculator::OpStack, (std::vector<std::string>{"("}));
   EXPECT_TRUE(Calculator::bPending);
   EXPECT_FALSE(Calculator::bLift);
+}
+
+// ( 2 + 3 ) × ( 4 − 1 ) = STO 3 keyed into a program, by face keys and by
+// key-code lines alike: the parentheses are program lines like every other
+// key, so the run gives 15 (without them the chain would give 19).
+TEST_F(AlgebraicMode, ParenthesesKeyedIntoAProgramAreStoredAndRun) {
+  const std::vector<std::string> lines{kOpen, "2",    kPlus, "3",    kClose,  kTimes, kOpen,
+                                       "4",   kMinus, "1",   kClose, kEquals, "44|3"};
+  const std::vector<std::int64_t> faceKeys{43, 44, 2, 40, 3, 43, 45, 20, 43, 44, 4, 30, 1, 43, 45, 36, 44, 3};
+  for (const bool byFaceKeys : {true, false}) {
+    SetUp();
+    press("42|31");
+    if (byFaceKeys) {
+      for (const std::int64_t code : faceKeys)
+        KeyDriver::Press(code);
+    } else {
+      for (const auto& line : lines)
+        press(line);
+    }
+    const auto first = Calculator::PrgLst.begin() + 1;
+    EXPECT_EQ(std::vector<std::string>(first, first + lines.size()), lines);
+    press({"42|31", "31"});
+    EXPECT_EQ(Calculator::StoReg[3], 15) << (byFaceKeys ? "face keys" : "key-code lines");
+  }
 }
 
 } // namespace

@@ -154,7 +154,7 @@ TEST_F(ClearingKeysTest, ClearRegAndUndoRestoreRegistersStackAndFinancialRegiste
   EXPECT_EQ(UndoStack.size(), 110u);
   for (std::size_t k = 0; k < StoReg.size(); ++k)
     ASSERT_TRUE(StoReg[k] == 0 && Nj[k] == 1) << k;
-  EXPECT_EQ(Stk, (std::array<double, 5>{}));
+  EXPECT_EQ(Stk, (decltype(Stk){}));
   EXPECT_EQ(FinData->PV, 0);
   EXPECT_EQ(FinData->Group, 1);
   EXPECT_TRUE(keyPrefix.empty());
@@ -181,7 +181,7 @@ TEST_F(ClearingKeysTest, ClearSumTouchesOnlyTheStatisticsRegistersAndTheStack) {
   EXPECT_EQ(StoReg[7], regs[7]);
   for (std::size_t k = 1; k <= 6; ++k)
     EXPECT_TRUE(StoReg[k] == 0 && Nj[k] == 1) << k;
-  EXPECT_EQ(Stk, (std::array<double, 5>{stack[0], 0, 0, 0, 0}));
+  EXPECT_EQ(Stk, (decltype(Stk){stack[0], 0, 0, 0, 0}));
   EXPECT_EQ(UndoStack.size(), 10u);
   press(kUndo);
   EXPECT_EQ(StoReg, regs);

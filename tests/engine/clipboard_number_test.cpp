@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -16,17 +18,41 @@ namespace S = Settings_Vars;
 const Separators kEnglish{".", ","};
 const Separators kGerman{",", "."};
 const Separators kFrench{",", "\u202F"};
+const Separators kSwedish{",", "\u00A0"};
 
 class ClipboardNumberTest : public EngineTest {};
 
+// Through the program's own format under any locale, and as text under a
+// locale that does not group with a point.
 TEST_F(ClipboardNumberTest, TextReadsBackTheSameDouble) {
-  for (double x : {0.1 + 0.2, -0.5, 1234.5, 1e21, 5e-324, 9.999999999e99, -0.0, 0.0}) {
-    const auto back = ClipboardNumber::Value(ClipboardNumber::Text(x), kGerman);
-    ASSERT_TRUE(back) << x;
-    EXPECT_EQ(*back, x);
-    EXPECT_EQ(std::signbit(*back), std::signbit(x));
+  const double values[] = {0.1 + 0.2, -0.5,           1234.5,  1.234,  -123.456, 1e21,
+                           5e-324,    9.999999999e99, 1.0 / 3, -1e-99, -0.0,     0.0};
+  for (double x : values) {
+    const std::string text = ClipboardNumber::Text(x);
+    for (const auto& back : {ClipboardNumber::ExactValue(text), ClipboardNumber::Value(text, kFrench)}) {
+      ASSERT_TRUE(back) << text;
+      EXPECT_EQ(*back, x) << text;
+      EXPECT_EQ(std::signbit(*back), std::signbit(x)) << text;
+    }
   }
   EXPECT_EQ(ClipboardNumber::Text(1234.5), "1234.5");
+}
+
+// Anything but the plain form in the program's own format is someone else's:
+// the text is read instead.
+TEST_F(ClipboardNumberTest, ExactValueReadsThePlainFormOnly) {
+  S::decSep = ",";
+  S::ClampSettings();
+  const struct {
+    const char* copy;
+    std::optional<double> value;
+  } rows[] = {
+      {"1.234", 1.234}, {"-0.001", -0.001}, {"2.5e-3", 0.0025}, {"", {}},      {" 1", {}},  {"1\n", {}},
+      {"1,5", {}},      {"1,234.5", {}},    {"1 234", {}},      {"inf", {}},   {"nan", {}}, {"0x10", {}},
+      {"1e", {}},       {"--1", {}},        {"1.2.3", {}},      {"12abc", {}},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(ClipboardNumber::ExactValue(row.copy), row.value) << row.copy;
 }
 
 struct PasteCase {
@@ -38,23 +64,46 @@ struct PasteCase {
 
 constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
 
-// The plain form first, then the display form under the setting, then the locale's.
-TEST_F(ClipboardNumberTest, PasteReadsThePlainTheDisplayAndTheLocaleForm) {
+// The system locale's form first, then the plain form, then the display form.
+TEST_F(ClipboardNumberTest, PasteReadsTheLocaleThenThePlainThenTheDisplayForm) {
   const PasteCase cases[] = {
+      // A locale that groups with a point.
+      {"1.234", ".", kGerman, 1234},
+      {"1,234", ".", kGerman, 1.234},
+      {"1.234,5", ".", kGerman, 1234.5},
+      {"-1.234.567,891", ",", kGerman, -1234567.891},
+      {"1234.5", ".", kGerman, 1234.5}, // no group has four digits: the plain form
+      {"12.5", ".", kGerman, 12.5},
+      {"0.125", ".", kGerman, 0.125},    // nor does a grouped number start with a zero
+      {"1,234.5", ".", kGerman, 1234.5}, // the display form under the point setting
+      {"1.234,5E+3", ".", kGerman, 1234500},
+      {"1 234", ".", kGerman, kRefused},
+      // Locales that group with a space take any space.
+      {"1\u202F234,5", ".", kFrench, 1234.5},
+      {"1 234,5", ".", kFrench, 1234.5},
+      {"-1\u00A0234\u00A0567", ".", kFrench, -1234567},
+      {"1,5", ".", kFrench, 1.5},
+      {"1.5", ".", kFrench, 1.5},
+      {"1 23", ".", kFrench, kRefused},
+      {"1  234", ".", kFrench, kRefused},
+      {"1\t234", ".", kFrench, kRefused},
+      {"1 234.5", ".", kFrench, kRefused}, // a space group and a decimal point
+      {"1\u00A0234,5", ".", kSwedish, 1234.5},
+      {"1 234", ".", kSwedish, 1234},
+      {"1\u202F234 567", ".", kSwedish, 1234567},
+      // A locale that groups with a comma, and the forms after it.
+      {"1,234.5", ",", kEnglish, 1234.5}, // from a spreadsheet
+      {"1,234", ",", kEnglish, 1234},
+      {"1.234", ",", kEnglish, 1.234},
       {"  -12.5\r\n", ".", kEnglish, -12.5},
       {"+3", ".", kEnglish, 3},
       {" -100,000.00", ".", kEnglish, -100000},      // from the tape or the memory panel
       {" -100.000,00", ",", kEnglish, -100000},      // the same under the comma setting
-      {"1,234.5", ",", kEnglish, 1234.5},            // from a spreadsheet, by the locale
-      {"1.234,5", ".", kGerman, 1234.5},             // the same in a German locale
-      {"1\u202F234,5", ".", kFrench, 1234.5},        // and in a French one
-      {"1.234", ",", kGerman, 1.234},                // the plain form comes first
-      {"1,234", ".", kGerman, 1234},                 // then the display form
       {"3.", ".", kEnglish, 3},                      // FIX 0 on the display
       {" 1.234567E+45", ".", kEnglish, 1.234567e45}, // SCI on the display
       {"1,234567E-05", ",", kEnglish, 1.234567e-5},
-      {"1e400", ".", kEnglish, 9.999999999e99},
-      {"-2.5E+100", ".", kEnglish, -9.999999999e99},
+      {"1e400", ".", kEnglish, std::numeric_limits<double>::infinity()}, // X keeps the overflow value
+      {"-2.5E+100", ".", kEnglish, -2.5e100},
       {"1e-400", ".", kEnglish, 0},
       {"", ".", kEnglish, kRefused},
       {" ", ".", kEnglish, kRefused},
@@ -62,7 +111,7 @@ TEST_F(ClipboardNumberTest, PasteReadsThePlainTheDisplayAndTheLocaleForm) {
       {"1,23", ".", kEnglish, kRefused},       // no group has two digits
       {"1,2345", ".", kEnglish, kRefused},     // nor five
       {"1234,567.5", ".", kEnglish, kRefused}, // nor a first group of four
-      {"1 234", ".", kEnglish, kRefused},
+      {"1 234", ".", kEnglish, kRefused},      // only a locale that groups with a space takes one
       {"1.2.3", ".", kEnglish, kRefused},
       {"inf", ".", kEnglish, kRefused},
       {"nan", ".", kEnglish, kRefused},

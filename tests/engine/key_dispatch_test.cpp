@@ -189,13 +189,13 @@ TEST_F(KeyDispatch, ProgramModeKeysThatActAtOnceOrStoreTheirOwnLine) {
   EXPECT_EQ(Calculator::PrgLst[2], "31");
   EXPECT_EQ(Calculator::PrgLst[3], "49");
   Settings_Vars::bALG = true;
-  keys({43, 44}); // g STO in algebraic mode opens a parenthesis at once
-  EXPECT_EQ(Calculator::prgLine, 3);
-  EXPECT_EQ(Calculator::PrgLst[4], "");
+  keys({43, 44, 43, 45}); // the parentheses of algebraic mode are lines like every other key
+  EXPECT_EQ(Calculator::PrgLst[4], "43|44");
+  EXPECT_EQ(Calculator::PrgLst[5], "43|45");
   Settings_Vars::bDelDigit = false;
   keys({43, 30}); // g − deletes the line at the pointer at once
-  EXPECT_EQ(Calculator::PrgLst[3], "");
-  EXPECT_EQ(Calculator::PrgLst[2], "31");
+  EXPECT_EQ(Calculator::PrgLst[5], "");
+  EXPECT_EQ(Calculator::PrgLst[4], "43|44");
   EXPECT_EQ(Calculator::keyPrefix, "");
 }
 

@@ -115,42 +115,21 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST_F(GuardedMath, LogFnPresetsItsTextsEvenOnSuccess) {
-  EXPECT_EQ(logFn(1, "LN"), 0);
+  EXPECT_EQ(logFn(1), 0);
+  EXPECT_NEAR(logFn(1000), 6.907755278982137, 1e-15);
   EXPECT_FALSE(bError);
   EXPECT_EQ(errTitle, "ERROR: Illegal argument");
   EXPECT_EQ(errText, "'LN' of a x ≤ 0");
 }
 
-struct LogCase {
-  const char* name;
-  double x;
-  double expected;
-  bool refused;
-};
-
-void PrintTo(const LogCase& c, std::ostream* os) { *os << c.name; }
-
-class LogCases : public GuardedMath, public ::testing::WithParamInterface<LogCase> {};
-
-TEST_P(LogCases, ComputesOrRefuses) {
-  const auto& c = GetParam();
-  EXPECT_NEAR(logFn(c.x, c.name), c.expected, 1e-12 * std::fabs(c.expected));
-  EXPECT_EQ(bError, c.refused);
-  EXPECT_EQ(errText, std::string("'") + c.name + "' of a x ≤ 0");
-}
-
-INSTANTIATE_TEST_SUITE_P(LogFn, LogCases,
-                         ::testing::Values(LogCase{"LN", -1, 0, true}, LogCase{"LNP1", -1, 0, true},
-                                           LogCase{"LOG", 1000, 3, false}, LogCase{"LOG2", 8, 3, false},
-                                           LogCase{"EXP", 0, 1, false}, LogCase{"EXPM1", 1e-20, 1e-20, false},
-                                           LogCase{"ALOG", 2, 100, false}, LogCase{"ALOG2", 10, 1024, false}),
-                         CaseName());
-
-TEST_F(GuardedMath, LogFnRefusesAnUnknownName) {
-  EXPECT_EQ(logFn(5, "SIN"), 5);
-  EXPECT_TRUE(bError);
-  EXPECT_EQ(errTitle, "ERROR: Illegal function");
-  EXPECT_EQ(errText, "'SIN' doesn't exist");
+TEST_F(GuardedMath, LogFnRefusesANonPositiveArgument) {
+  for (const double x : {-1.0, 0.0, -0.0}) {
+    bError = false;
+    EXPECT_EQ(logFn(x), 0) << x;
+    EXPECT_TRUE(bError) << x;
+    EXPECT_EQ(errTitle, "ERROR: Illegal argument");
+    EXPECT_EQ(errText, "'LN' of a x ≤ 0");
+  }
 }
 
 TEST_F(GuardedMath, RoundToKeepsTheSignAndAtMostTwelveDecimals) {
@@ -173,65 +152,34 @@ TEST_F(GuardedMath, RoundToKeepsTheSignAndAtMostTwelveDecimals) {
   EXPECT_FALSE(bError);
 }
 
-TEST_F(GuardedMath, FactorialIsExactForTheWholeNumbersOfTheKey) {
-  EXPECT_EQ(factorial(0, true), 1);
-  EXPECT_EQ(factorial(5, true), 120);
-  EXPECT_EQ(factorial(20, true), 2432902008176640000.0);
-  EXPECT_EQ(factorial(25, true), 15511210043330985984000000.0);
-  EXPECT_EQ(factorial(69, true),
+TEST_F(GuardedMath, FactorialIsExactForEveryWholeNumberWithinTheDoubles) {
+  EXPECT_EQ(factorial(0), 1);
+  EXPECT_EQ(factorial(5), 120);
+  EXPECT_EQ(factorial(20), 2432902008176640000.0);
+  EXPECT_EQ(factorial(25), 15511210043330985984000000.0);
+  EXPECT_EQ(factorial(69),
             171122452428141311372468338881272839092270544893520369393648040923257279754140647424000000000000000.0);
+  EXPECT_EQ(factorial(170), 7.257415615307999e+306);
+  EXPECT_EQ(factorial(171), kInf);
+  EXPECT_EQ(factorial(1e300), kInf);
   EXPECT_FALSE(bError);
 }
 
-TEST_F(GuardedMath, FactorialOfOtherArgumentsUsesTheSeries) {
-  EXPECT_NEAR(factorial(4.5, false), 52.34277778455352, 1e-9 * 52.3);
-  const double top = factorial(141, false);
-  EXPECT_TRUE(std::isfinite(top));
-  EXPECT_NEAR(top / 1.898143759076171e+243, 1, 1e-9);
+TEST_F(GuardedMath, FactorialOfNoWholeNumberIsNone) {
+  for (const double x : {3.5, -1.0, kNaN})
+    EXPECT_TRUE(std::isnan(factorial(x))) << x;
   EXPECT_FALSE(bError);
 }
 
-TEST_F(GuardedMath, FactorialRefusals) {
-  for (double x : {3.5, -1.0}) {
-    bError = false;
-    EXPECT_EQ(factorial(x, true), x);
-    EXPECT_TRUE(bError);
-    EXPECT_EQ(errTitle, "ERROR: Illegal argument");
-    EXPECT_EQ(errText, "Argument should be an integer > 0");
-  }
-  bError = false;
-  EXPECT_EQ(factorial(142, false), 142);
-  EXPECT_TRUE(bError);
-  EXPECT_EQ(errTitle, "ERROR: Overflow");
-  EXPECT_EQ(errText, "Factorial with X ≤ 141");
-}
-
-TEST_F(GuardedMath, StorableTurnsOverflowIntoTheLargestShownValue) {
-  double result = kInf;
-  EXPECT_TRUE(storable(result, "ERROR: t"));
-  EXPECT_EQ(result, 9.999999999E+99);
-  result = -kInf;
-  EXPECT_TRUE(storable(result, "ERROR: t"));
-  EXPECT_EQ(result, -9.999999999E+99);
-  result = 5;
-  EXPECT_TRUE(storable(result, "ERROR: t"));
-  EXPECT_EQ(result, 5);
+// Beyond the display is no refusal: the stored value keeps the overflow value.
+TEST_F(GuardedMath, DefinedResultAcceptsEveryNumber) {
+  for (const double result : {kInf, -kInf, 1e300, 5.0, -0.0})
+    EXPECT_TRUE(definedResult(result, "ERROR: t")) << result;
   EXPECT_FALSE(bError);
 }
 
-TEST_F(GuardedMath, ClampOverflowKeepsWhatTheDisplayCanShow) {
-  EXPECT_EQ(clampOverflow(9.9999999999E+99), 9.9999999999E+99);
-  EXPECT_EQ(clampOverflow(1E100), 9.999999999E+99);
-  EXPECT_EQ(clampOverflow(-1E308), -9.999999999E+99);
-  EXPECT_EQ(clampOverflow(kInf), 9.999999999E+99);
-  EXPECT_EQ(clampOverflow(-kInf), -9.999999999E+99);
-  EXPECT_TRUE(std::signbit(clampOverflow(-0.0)));
-  EXPECT_TRUE(std::isnan(clampOverflow(kNaN)));
-}
-
-TEST_F(GuardedMath, StorableRefusesNaNUnderTheGivenTitle) {
-  double result = kNaN;
-  EXPECT_FALSE(storable(result, "ERROR: 'x' operation"));
+TEST_F(GuardedMath, DefinedResultRefusesNaNUnderTheGivenTitle) {
+  EXPECT_FALSE(definedResult(kNaN, "ERROR: 'x' operation"));
   EXPECT_TRUE(bError);
   EXPECT_EQ(errTitle, "ERROR: 'x' operation");
   EXPECT_EQ(errText, "Result is not a number");

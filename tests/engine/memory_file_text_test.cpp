@@ -151,14 +151,15 @@ TEST_F(MemoryFileTextTest, UnknownMembersAreIgnored) {
   EXPECT_EQ(PrgLst[2], "20");
 }
 
-TEST_F(MemoryFileTextTest, EmptyFilesChangeNothingSilently) {
+TEST_F(MemoryFileTextTest, FilesWithNothingToLoadChangeNothingAndSaySo) {
   fillMemory();
   const std::string before = snapshot();
   for (const char* text : {"", "  \r\n", "{}", R"({"ID":"LYN","TYPE":"MEMORY"})", R"({"other":1})"}) {
+    services.errorBoxes.clear();
     EXPECT_FALSE(ApplyMemoryFile(text)) << text;
     EXPECT_EQ(snapshot(), before) << text;
+    EXPECT_THAT(services.errorBoxes, ::testing::ElementsAre("File Error\nNothing to load in the memory file")) << text;
   }
-  EXPECT_TRUE(services.errorBoxes.empty());
 }
 
 struct BadFile {

@@ -29,7 +29,7 @@ TEST_F(MemoryFile, QuitAndStartGiveTheMemoryBack) {
 
   ResetEngine();
   ASSERT_TRUE(MemoryText::Read(text));
-  EXPECT_EQ(Stk, (std::array<double, 5>{0.1, 1.0 / 3, -2, 1e-300, 4}));
+  EXPECT_EQ(Stk, (decltype(Stk){0.1, 1.0 / 3, -2, 1e-300, 4}));
   EXPECT_EQ(FinData->PMT, -599.55);
   EXPECT_TRUE(FinData->Begin);
   EXPECT_TRUE(FinData->Odd);
@@ -53,7 +53,7 @@ TEST_F(MemoryFile, MembersAreReadByNameAndBounded) {
   EXPECT_EQ(PrgLst[10], "31");
   EXPECT_EQ(PrgLst[0], "42|16");
   EXPECT_EQ(FinData->Group, 0) << "taken as it is; the solvers check it";
-  EXPECT_EQ(Stk, (std::array<double, 5>{}));
+  EXPECT_EQ(Stk, (decltype(Stk){}));
 }
 
 TEST_F(MemoryFile, TextThatIsNotAnObjectChangesNothing) {

@@ -3,6 +3,7 @@
 #include "engine/key_names.h"
 #include "engine/services.h"
 #include "engine/settings_vars.h"
+#include "keys/statistics.h"
 #include "support/key_driver.h"
 #include "support/key_press.h"
 #include "support/recording_services.h"
@@ -30,14 +31,14 @@ constexpr std::int64_t kF = 42, kG = 43, kSto = 44, kRcl = 45, kPoint = 48;
 constexpr std::array<std::int64_t, 5> kOperators{10, 20, 21, 30, 40};
 constexpr std::array<std::int64_t, 5> kFinancial{11, 12, 13, 14, 15};
 
-// Every key sequence that program mode stores as a line. Left out by design:
-// the keys that act at once in program mode (P/R, SST, BST, MEM, Undo, ←,
-// CLEAR PRGM, f ENTER, brightness, ON, the parentheses), the mode switches
+// Every key sequence that program mode stores as a line in the given mode.
+// Left out by design: the keys that act at once in program mode (P/R, SST,
+// BST, MEM, Undo, ←, CLEAR PRGM, f ENTER, brightness, ON), the mode switches
 // that the mode marker stands for, and the lines that steer a run (R/S, PSE,
 // GTO, the tests), which do nothing else from the keyboard. The lines are
 // grouped by their first prefix key (0: none), so that a random pick can
 // give each group its share.
-std::map<std::int64_t, std::vector<Keys>> ProgramLines() {
+std::map<std::int64_t, std::vector<Keys>> ProgramLines(bool algebraic) {
   std::map<std::int64_t, std::vector<Keys>> lines;
   const auto each = [&lines](Keys prefix, std::initializer_list<std::int64_t> codes) {
     auto& group = lines[prefix.empty() ? 0 : prefix.front()];
@@ -53,6 +54,8 @@ std::map<std::int64_t, std::vector<Keys>> ProgramLines() {
   each({kF}, digits);
   each({kF}, {11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 32, 34, 35, 48});
   each({kG}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 24, 25, 26, 36, 40, 48, 49});
+  if (algebraic) // the parentheses; in RPN mode g STO and g RCL are STO and RCL
+    each({kG}, {44, 45});
   for (const std::int64_t key : {kSto, kRcl}) {
     each({key}, digits);
     each({key, kPoint}, digits);
@@ -100,8 +103,8 @@ Start RandomStart(std::mt19937_64& rng) {
 
 // What the keys leave behind.
 struct Outcome {
-  std::array<double, 5> stack{};
-  std::array<double, 100> registers{};
+  decltype(Calculator::Stk) stack{};
+  decltype(Calculator::StoReg) registers{};
   std::array<std::int64_t, 100> counts{};
   std::array<double, 5> financial{};
   bool begin = false, odd = false, algebraic = false;
@@ -137,7 +140,7 @@ protected:
     Settings_Vars::bALG = start.algebraic;
     Global_Variables::bPrint = true;
     using namespace Calculator;
-    Stk = start.stack;
+    std::copy(start.stack.begin(), start.stack.end(), Stk.begin());
     std::copy(start.registers.begin(), start.registers.end(), StoReg.begin());
     std::copy(start.counts.begin(), start.counts.end(), Nj.begin());
     auto& fin = *FinData;
@@ -177,7 +180,12 @@ protected:
   std::size_t keyDirectly(const Start& start, const std::vector<Keys>& lines) {
     begin(start);
     for (std::size_t k = 0; k < lines.size(); ++k) {
-      press(lines[k]);
+      // The one difference by design: the line g Σ− finds the statistics
+      // marker of a Σ+ line before it, where the keyed g ends it.
+      if (lines[k] == Keys{kG, 49} && Calculator::keyPrefix == Calculator::kStatisticsMarker)
+        Calculator::Key4349();
+      else
+        press(lines[k]);
       if (!services.errorBoxes.empty())
         return k + 1;
     }
@@ -221,11 +229,13 @@ constexpr std::size_t kMostLines = 12;
 
 TEST_F(ProgramRunProperty, ProgramsRunAsTheirKeysDo) {
   std::mt19937_64 rng(25'2026);
-  std::vector<std::vector<Keys>> groups;
-  for (auto& [prefix, group] : ProgramLines())
-    groups.push_back(std::move(group));
+  std::array<std::vector<std::vector<Keys>>, 2> groupsByMode; // RPN, ALG
+  for (const bool algebraic : {false, true})
+    for (auto& [prefix, group] : ProgramLines(algebraic))
+      groupsByMode[algebraic].push_back(std::move(group));
   for (int c = 0; c < kCases; ++c) {
     const Start start = RandomStart(rng);
+    const auto& groups = groupsByMode[start.algebraic];
     std::vector<Keys> lines(1 + rng() % kMostLines);
     for (auto& line : lines) {
       const auto& group = groups[rng() % groups.size()];
@@ -243,7 +253,7 @@ TEST_F(ProgramRunProperty, ProgramsRunAsTheirKeysDo) {
 // Every line program mode stores says what it does on the tape and in the program list.
 TEST_F(ProgramRunProperty, EveryStoredLineHasAName) {
   for (const bool algebraic : {false, true}) {
-    for (const auto& [prefix, group] : ProgramLines()) {
+    for (const auto& [prefix, group] : ProgramLines(algebraic)) {
       for (const auto& line : group) {
         begin(Start{.algebraic = algebraic});
         press({kF, 31});

@@ -42,7 +42,7 @@ TEST_P(ExecuteLine, RunsOrRefusesTheLine) {
   if (c.refused) {
     EXPECT_EQ(Global_Variables::errTitle, "ERROR: Program line 005");
     EXPECT_EQ(Global_Variables::errText, std::string("Invalid key code '") + c.line + "'");
-    EXPECT_EQ(Stk, (std::array<double, 5>{9, 1, 2, 3, 4})) << "a refused line changes no register";
+    EXPECT_EQ(Stk, (decltype(Stk){9, 1, 2, 3, 4})) << "a refused line changes no register";
     EXPECT_EQ(StoReg[3], 7);
     EXPECT_TRUE(Calculator::bPrgRun) << "the tick stops the run on the error";
   }
@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"enter", "36", 6, false}, LineCase{"fix_digit", "42|3", 6, false},
         LineCase{"sci_as_stored_by_program_entry", "42|48", 6, false}, LineCase{"gto", "43|33|012", 12, false},
         LineCase{"gto_short_number", "43|33|7", 7, false}, LineCase{"run_stop_line", "31", 6, false},
-        LineCase{"recall_g_digit_as_keyed", "45|43|3", 6, false},
+        LineCase{"recall_g_digit_as_keyed", "45|43|3", 6, false}, LineCase{"store_register_ten", "44|10", 6, false},
+        LineCase{"recall_register_ten", "45|10", 6, true},
         // Refused, but a known key: the pointer passes over the line.
         LineCase{"sst", "32", 6, true}, LineCase{"on", "41", 6, true}, LineCase{"f_alone", "42", 6, true},
         LineCase{"g_alone", "43", 6, true}, LineCase{"mem", "43|9", 6, true}, LineCase{"undo", "43|10", 6, true},

@@ -1,14 +1,17 @@
 #include "engine/calculator_state.h"
-#include "engine/math_functions.h"
 #include "engine/number_format.h"
 #include "engine/program_run.h"
+#include "engine/stored_value.h"
+#include "support/case_name.h"
 #include "support/engine_fixture.h"
 #include "support/key_driver.h"
 #include "support/key_press.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // Inputs the key soak and the fuzzers found that left a value beyond the
 // display in memory, the pointer outside program memory or a display line
@@ -81,6 +84,31 @@ TEST(KeyedOverflow, AmortThenTwelveTimesKeepTheOverflowValue) {
   EXPECT_EQ(Calculator::FinData->N, kOverflowResult);
   EXPECT_EQ(Calculator::FinData->PV, -kOverflowResult);
 }
+
+// Face keys the key-press fuzzer found leaving a value beyond the display in
+// memory; every invariant must hold after each key.
+struct KeyedFind {
+  const char* name;
+  std::vector<std::int64_t> codes;
+};
+
+class KeyedFinds : public ::testing::TestWithParam<KeyedFind> {};
+
+TEST_P(KeyedFinds, KeepEveryInvariant) {
+  ResetEngine();
+  for (const std::int64_t code : GetParam().codes) {
+    KeyDriver::Press(code);
+    ASSERT_EQ(KeyDriver::BrokenInvariant(), "") << "after key " << code;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzz, KeyedFinds,
+                         ::testing::Values(
+                             // Σ+ CHS EEX 9 9 PV Δ% i Σ+ n f DB: a declining balance of 1E99 over
+                             // two years at a factor of -9.999999999E+99 % left 5E+196 in X.
+                             KeyedFind{"declining_balance_huge_negative_factor",
+                                       {49, 16, 26, 9, 9, 13, 24, 12, 49, 11, 42, 25}}),
+                         CaseName{});
 
 // Backspace over the only digit leaves a lone sign; the point and a decimal
 // then show "0.9", whose 0 takes a cell (the fuzzer's keys f 8, 1, RCL +, g ←, ., 9, CHS).

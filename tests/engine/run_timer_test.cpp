@@ -109,7 +109,7 @@ TEST_F(RunTest, ErrorThatStopsARunIsShownAtTheStopAndCleared) {
   const Tape tail(services.tape.end() - 2, services.tape.end());
   EXPECT_EQ(tail, (Tape{kStop, {"*ERROR: Program line 002*", ""}}));
   EXPECT_FALSE(Global_Variables::bError);
-  EXPECT_EQ(Stk, (std::array<double, 5>{0, 5, 0, 0, 42})) << "only line 1 ran";
+  EXPECT_EQ(Stk, (decltype(Stk){0, 5, 0, 0, 42})) << "only line 1 ran";
   EXPECT_TRUE(std::all_of(Calculator::StoReg.begin(), Calculator::StoReg.end(), [](double r) { return r == 0; }));
   press("36");
   EXPECT_EQ(services.errorBoxes.size(), 1u) << "no stale error on the next key";

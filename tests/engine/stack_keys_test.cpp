@@ -21,7 +21,7 @@ TEST_F(StackKeys, ResetLeavesTheFactoryState) {
   Calculator::StoReg[7] = 3;
   Calculator::Nj[7] = 4;
   Calculator::InitMemory();
-  EXPECT_EQ(Stk, (std::array<double, 5>{}));
+  EXPECT_EQ(Stk, (decltype(Stk){}));
   EXPECT_EQ(Calculator::PrgLst[0], "42|16");
   EXPECT_EQ(Calculator::PrgLst[1], "");
   EXPECT_EQ(Calculator::prgLine, 0);
@@ -40,9 +40,9 @@ TEST_F(StackKeys, RollDownAndExchangeKeepLastX) {
   Global_Variables::bPrint = true;
   loadStack(1, 2, 3, 4, 9);
   press("33");
-  EXPECT_EQ(Stk, (std::array<double, 5>{9, 2, 3, 4, 1}));
+  EXPECT_EQ(Stk, (decltype(Stk){9, 2, 3, 4, 1}));
   press("34");
-  EXPECT_EQ(Stk, (std::array<double, 5>{9, 3, 2, 4, 1}));
+  EXPECT_EQ(Stk, (decltype(Stk){9, 3, 2, 4, 1}));
   EXPECT_EQ(services.tape, (std::vector<Line>{{"[ R↓ ]", " 2.00"}, {"[ X⇄Y ]", " 3.00"}}));
 }
 

@@ -2,11 +2,11 @@
 // extreme values among them, go through Memory.txt, a memory file and
 // Settings.txt and come back as a key could hold them.
 #include "engine/global_variables.h"
-#include "engine/math_functions.h"
 #include "engine/memory_file_text.h"
 #include "engine/memory_text.h"
 #include "engine/settings_text.h"
 #include "engine/settings_vars.h"
+#include "engine/stored_value.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ public:
   // A state the keys could reach, except for the values, which may be anything.
   void fill() {
     static const std::vector<std::string> lines{"", "1", "40", "44|40|3", "43|33|012", "42|11", "45|15", "20"};
-    for (double& level : Stk)
+    for (auto& level : Stk)
       level = value();
     FinData->N = value();
     FinData->xI = value();
@@ -88,11 +88,11 @@ private:
 };
 
 struct Memory {
-  std::array<double, 5> stk;
+  decltype(Stk) stk;
   std::array<double, 5> fin;
   bool begin, odd;
   std::int64_t group;
-  std::array<double, 100> regs;
+  decltype(StoReg) regs;
   std::array<std::int64_t, 100> counts;
   std::array<std::string, 1000> prg;
 };
@@ -109,11 +109,11 @@ Memory Capture() {
 }
 
 Memory AsStored(Memory m) {
-  for (double& x : m.stk)
+  for (auto& x : m.stk)
     x = Stored(x);
   for (double& x : m.fin)
     x = Stored(x);
-  for (double& x : m.regs)
+  for (auto& x : m.regs)
     x = Stored(x);
   return m;
 }

@@ -4,7 +4,6 @@
 #include "engine/services.h"
 #include "face/calc_container.h"
 #include "face/face_fixture.h"
-#include "face/x_clipboard.h"
 #include "support/key_press.h"
 #include "support/recording_services.h"
 
@@ -101,19 +100,30 @@ private:
 TEST_F(DisplayMenu, CopyThenPasteGivesBackXExactlyUnderACommaLocale) {
   CommaLocale german;
   ASSERT_EQ(QLocale().decimalPoint(), ",");
-  const double values[] = {0.1 + 0.2, -1234567.891, 6.02214076e23, -2.5e-300, 1.0 / 3.0, 0.0, 5e-324, -9.999999999e99};
-  for (const double x : values) {
-    setStack({x, 2, 3, 4});
+  const struct {
+    double x;
+    const char* text; // the plain text Copy writes, whatever the locale
+  } rows[] = {
+      {0.1 + 0.2, "0.30000000000000004"},
+      {-1234567.891, "-1234567.891"},
+      {6.02214076e23, "6.02214076e+23"},
+      {-2.5e-300, "-2.5e-300"},
+      {1.0 / 3.0, "0.3333333333333333"},
+      {0.0, "0"},
+      {5e-324, "5e-324"},
+      {-9.999999999e99, "-9.999999999e+99"},
+      {1.234, "1.234"}, // a German text of 1234
+      {-123.456, "-123.456"},
+  };
+  for (const auto& row : rows) {
+    setStack({row.x, 2, 3, 4});
     choose("Copy");
-    const QString text = QGuiApplication::clipboard()->text();
-    EXPECT_FALSE(text.contains(',')) << text.toStdString();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), row.text);
     setStack({0, 0, 0, 0});
     Calculator::bLift = false;
     choose("Paste");
-    EXPECT_EQ(std::memcmp(&Calculator::Stk[1], &x, sizeof x), 0) << text.toStdString();
+    EXPECT_EQ(std::memcmp(&Calculator::Stk[1], &row.x, sizeof row.x), 0) << row.text;
   }
-  EXPECT_EQ(XClipboard::Text(0.1 + 0.2), "0.30000000000000004");
-  EXPECT_EQ(XClipboard::Text(-1234567.891), "-1234567.891");
   EXPECT_FALSE(errorSoundPlayed());
 }
 

@@ -45,14 +45,17 @@ TEST(FaceInput, AKeyIsHeldFromPressToRelease) {
   EXPECT_FALSE(key.down);
 }
 
-TEST(FaceInput, KeysAndTheDisplayShowTheFingerPointer) {
+// The pointing hand belongs to the keys and the display themselves: hovering
+// them sets no cursor for the whole program, which would stay over every
+// dialog opened afterwards (a file dialog's name field would show an arrow).
+TEST(FaceInput, KeysAndTheDisplayCarryTheFingerPointerThemselves) {
   CalcContainer& face = PrepareFace(1.0);
   for (QWidget* target : {static_cast<QWidget*>(face.Key(12)), static_cast<QWidget*>(&face.Display())}) {
+    EXPECT_EQ(target->cursor().shape(), Qt::PointingHandCursor);
     hover(*target, true);
-    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     hover(*target, false);
-    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   }
 }
 

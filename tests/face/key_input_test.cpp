@@ -7,6 +7,7 @@
 #include "face/face_services.h"
 #include "face/key_help.h"
 #include "face/key_layout.h"
+#include "face/modal_watch.h"
 #include "support/key_press.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ int indexOf(std::int64_t code) {
 
 // The engine state a key sequence can change.
 struct Snapshot {
-  std::array<double, 5> stack;
+  decltype(Calculator::Stk) stack;
   std::array<double, 20> registers;
   std::array<double, 5> financial;
   std::int64_t decimals, pointer;
@@ -168,6 +169,17 @@ TEST_F(KeyInput, EachPrefixStateReachesItsProcedureOrStoresItsLine) {
   }
 }
 
+// ( 2 + 3 ) × ( 4 − 1 ) = STO 3 keyed into an algebraic program: g STO and
+// g RCL are stored as the parentheses, so the run gives 15, as keyed.
+TEST_F(KeyInput, ParenthesesKeyedIntoAnAlgebraicProgramAreStoredAndRun) {
+  Settings_Vars::bALG = true;
+  keys({42, 31, 43, 44, 2, 40, 3, 43, 45, 20, 43, 44, 4, 30, 1, 43, 45, 36, 44, 3, 42, 31});
+  EXPECT_EQ(Calculator::PrgLst[1], "43|44");
+  EXPECT_EQ(Calculator::PrgLst[5], "43|45");
+  keys({31});
+  EXPECT_EQ(Calculator::StoReg[3], 15.0);
+}
+
 TEST_F(KeyInput, PendingStatesShowTheirSequenceText) {
   struct Pending {
     std::vector<std::int64_t> codes;
@@ -295,15 +307,16 @@ TEST_F(KeyInput, AKeyPressedDuringARunOnlyStopsIt) {
   EXPECT_EQ(Calculator::Stk[1], 0.0);
 }
 
+// The program's one box for what nothing handled, not a calculator error.
 TEST_F(KeyInput, AFailureInsideAKeyEndsInOneMessageBoxAndTheCalculatorGoesOn) {
   face.keyboardActions().openHelp = [] { throw std::runtime_error("no browser"); };
-  keys({42, 41});
-  ASSERT_EQ(services.record.errorBoxes.size(), 1u);
-  EXPECT_EQ(services.record.errorBoxes[0], "ERROR: Key not completed\nno browser");
+  const auto box = SeenWhileOpen([this] { keys({42, 41}); });
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text, "Unexpected error\n\nno browser");
+  EXPECT_TRUE(services.record.errorBoxes.empty());
   EXPECT_FALSE(Global_Variables::bError);
   keys({1, 2});
   EXPECT_EQ(Calculator::Stk[1], 12.0);
-  EXPECT_EQ(services.record.errorBoxes.size(), 1u);
 }
 
 TEST_F(KeyInput, AnEngineErrorIsShownAfterTheRelease) {

@@ -15,7 +15,10 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -58,9 +61,16 @@ void appendChunk(QByteArray& file, const char* type, const QByteArray& data) {
   file.append(number, 4);
 }
 
-// A PNG of `image` whose rows take the five row filters in turn (Qt's writer
-// picks its own), so that undoing each of them is checked.
-QByteArray everyFilterPng(const QImage& image, bool alpha) {
+// The Paeth predictor of the PNG format: the neighbour nearest to
+// left + above - upper left, ties going to left, then above.
+int paethPredictor(int a, int b, int c) {
+  const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+// A PNG of `image` whose row y takes the row filter filterOf(y) (Qt's writer
+// picks its own), so that undoing each filter is checked.
+QByteArray filteredPng(const QImage& image, bool alpha, int (*filterOf)(int row)) {
   const int bpp = alpha ? 4 : 3;
   const int stride = image.width() * bpp;
   QByteArray raw;
@@ -73,13 +83,12 @@ QByteArray everyFilterPng(const QImage& image, bool alpha) {
       for (int c = 0; c < bpp; ++c)
         row[std::size_t(x * bpp + c)] = samples[c];
     }
-    const int filter = y % 5;
+    const int filter = filterOf(y);
     raw.append(static_cast<char>(filter));
     for (int i = 0; i < stride; ++i) {
       const int a = i >= bpp ? row[std::size_t(i - bpp)] : 0, b = above[std::size_t(i)];
       const int c = i >= bpp ? above[std::size_t(i - bpp)] : 0;
-      const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-      const int predictor[5] = {0, a, b, (a + b) / 2, pa <= pb && pa <= pc ? a : pb <= pc ? b : c};
+      const int predictor[5] = {0, a, b, (a + b) / 2, paethPredictor(a, b, c)};
       raw.append(static_cast<char>(row[std::size_t(i)] - predictor[filter]));
     }
     above = row;
@@ -97,6 +106,53 @@ QByteArray everyFilterPng(const QImage& image, bool alpha) {
   appendChunk(file, "IDAT", zlibStream.mid(zlibStream.size() / 3));
   appendChunk(file, "IEND", {});
   return file;
+}
+
+QByteArray everyFilterPng(const QImage& image, bool alpha) {
+  return filteredPng(image, alpha, [](int row) { return row % 5; });
+}
+
+// Noise of a few levels: neighbours often sit at equal distances from the
+// Paeth estimate, so the predictor's tie-break decides many samples.
+QImage noiseImage(int width, int height, bool alpha) {
+  constexpr int kLevels[] = {0, 40, 80, 120, 255};
+  std::uint32_t state = 12345;
+  const auto level = [&state, &kLevels] {
+    state = state * 1103515245u + 12345u; // a fixed sequence, the same on every run
+    return kLevels[(state >> 16) % std::size(kLevels)];
+  };
+  QImage image(width, height, QImage::Format_ARGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const int r = level(), g = level(), b = level(), a = level();
+      image.setPixel(x, y, qRgba(r, g, b, alpha ? a : 255));
+    }
+  return image;
+}
+
+// The ties the Paeth predictor meets in `image` that decide a sample: pa ==
+// pc and pb == pc at the minimum with the two candidates apart. (A tie of pa
+// and pb never decides: it needs left == above, or it puts the estimate on
+// the upper left, whose pc of 0 wins.)
+std::array<int, 2> decisivePaethTies(const QImage& image, bool alpha) {
+  const int bpp = alpha ? 4 : 3;
+  const auto sample = [&](int x, int y, int c) {
+    if (x < 0 || y < 0)
+      return 0;
+    const QRgb p = image.pixel(x, y);
+    const int samples[4] = {qRed(p), qGreen(p), qBlue(p), qAlpha(p)};
+    return samples[c];
+  };
+  std::array<int, 2> ties{};
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      for (int c = 0; c < bpp; ++c) {
+        const int a = sample(x - 1, y, c), b = sample(x, y - 1, c), d = sample(x - 1, y - 1, c);
+        const int p = a + b - d, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - d);
+        ties[0] += pa == pc && pa <= pb && a != d;
+        ties[1] += pb == pc && pb < pa && b != d;
+      }
+  return ties;
 }
 
 class PictureFiles : public ::testing::Test {
@@ -118,6 +174,21 @@ TEST_F(PictureFiles, EveryRowFilterAndBothKindsDecodeAsQtReadsThem) {
     const Picture picture = write("filters.png", png);
     ASSERT_EQ(picture.size(), QSize(61, 23));
     EXPECT_EQ(largestDifference(picture.pixmap().toImage(), QImage::fromData(png)), 0) << "alpha " << alpha;
+  }
+}
+
+// Every row Paeth-filtered over noise: a decoder that breaks the
+// predictor's ties in another order gets many samples wrong.
+TEST_F(PictureFiles, PaethTiesPreferLeftThenAboveToTheUpperLeft) {
+  for (const bool alpha : {false, true}) {
+    const QImage noise = noiseImage(47, 19, alpha);
+    for (const int ties : decisivePaethTies(noise, alpha))
+      ASSERT_GT(ties, 20) << "the picture no longer meets both kinds of tie";
+    const QByteArray png = filteredPng(noise, alpha, [](int) { return 4; });
+    ASSERT_TRUE(PngRows(png).streamable());
+    const Picture picture = write("paeth.png", png);
+    ASSERT_EQ(picture.size(), noise.size());
+    EXPECT_EQ(largestDifference(picture.pixmap().toImage(), noise), 0) << "alpha " << alpha;
   }
 }
 

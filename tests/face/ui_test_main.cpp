@@ -4,7 +4,7 @@
 // windows a test left are closed (the panel singletons make new ones on next
 // use), every installed hook and seam is removed, the engine, the settings
 // and the process-wide variables are reset, and the clipboard and the data
-// folder are the machine's again.
+// folder are the machine's again, and so is the locale.
 #include "app/app_messages.h"
 #include "engine/global_variables.h"
 #include "engine/services.h"
@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QLocale>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -37,16 +39,21 @@ public:
     ResetEngine();
     restoreGlobals();
     QGuiApplication::clipboard()->clear();
+    QLocale::setDefault(locale);
     QStandardPaths::setTestModeEnabled(false);
     qunsetenv("XDG_DATA_HOME");
   }
 
 private:
   static void closeWindows() {
-    // Windows with a parent go with it.
+    // Windows with a parent (the dialogs of the main window) go with it, so
+    // the list is taken before the first delete.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
       if (!window->parentWidget())
-        delete window;
+        windows << window;
+    for (const QPointer<QWidget>& window : windows)
+      delete window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
@@ -75,6 +82,7 @@ private:
   bool bWinTape = false;
   Global_Variables::Rgb dspColor, memBackColor, tapeBackColor;
   std::string appFolder;
+  QLocale locale; // the system's, as the first test found it
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/math_functions.h"
 #include "engine/memory_file_text.h"
 #include "engine/settings_vars.h"
+#include "engine/stored_value.h"
 #include "support/case_name.h"
 #include "support/engine_fixture.h"
 

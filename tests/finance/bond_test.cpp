@@ -1,6 +1,6 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
-#include "engine/math_functions.h"
+#include "engine/stored_value.h"
 #include "finance/bond_brain.h"
 #include "finance/date_time_zones.h"
 #include "support/engine_fixture.h"

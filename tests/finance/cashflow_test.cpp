@@ -1,7 +1,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
-#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
+#include "engine/stored_value.h"
 #include "finance/cashflow_math.h"
 #include "support/case_name.h"
 #include "support/engine_fixture.h"
@@ -159,6 +159,41 @@ INSTANTIATE_TEST_SUITE_P(CashFlows, NpvCases,
                                            NpvCase{"counts", {{-100, 2}, {50, 3}, {180}}, 10, 33.895474104476222},
                                            NpvCase{"count_zero_counts_once", {{-100, 0}, {110, 0}}, 10, 0},
                                            NpvCase{"first_flow_repeated", {{-100, 3}, {400}}, 0, 100}),
+                         CaseName());
+
+// Series entered through the keys, then f NPV at i = 10.
+struct KeyedNpv {
+  const char* name;
+  std::vector<const char*> keys;
+  double npv;
+  std::string error; // the error shown, "title\ntext", or empty
+};
+
+void PrintTo(const KeyedNpv& c, std::ostream* os) { *os << c.name; }
+
+class KeyedNpvCases : public EngineTest, public ::testing::WithParamInterface<KeyedNpv> {};
+
+TEST_P(KeyedNpvCases, NpvOfTheKeyedSeries) {
+  const auto& c = GetParam();
+  FinData->xI = 10;
+  for (const char* key : c.keys)
+    press(key);
+  press("42|13");
+  const auto errors = c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error};
+  EXPECT_EQ(services.errorBoxes, errors);
+  EXPECT_NEAR(x(), c.npv, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(CashFlows, KeyedNpvCases,
+                         ::testing::Values(
+                             // A count of 0 counts the flow once: -100 + 50 / 1.1 + 60 / 1.1².
+                             KeyedNpv{
+                                 "count_of_zero",
+                                 {"1", "0", "0", "16", "43|13", "5", "0", "43|14", "0", "43|15", "6", "0", "43|14"},
+                                 -100 + 50 / 1.1 + 60 / 1.21,
+                                 ""},
+                             // No flow after CFo: n = 0 is refused, X keeps the amount.
+                             KeyedNpv{"only_cfo", {"1", "0", "0", "16", "43|13"}, -100, kNpvTitle + "\n" + kIllegalN}),
                          CaseName());
 
 TEST_F(EngineTest, NpvBeyondTheDisplayKeepsTheOverflowValue) {

@@ -1,6 +1,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/settings_vars.h"
+#include "engine/stored_value.h"
 #include "support/engine_fixture.h"
 
 #include <string>
@@ -10,6 +11,7 @@ namespace {
 
 using Calculator::FinData;
 using Calculator::Stk;
+using Global_Methods::kOverflowResult;
 using Tape = std::vector<RecordingServices::TapeLine>;
 
 constexpr const char* kSL = "42|23";
@@ -76,6 +78,9 @@ TEST_F(DepreciationTest, YearByYear) {
       {kDB, {1000, 1000, 5, 200}, 1, 0, 0},
       {kDB, {1000, 50, 5, 0}, 4, 0, 950},
       {kDB, {1000, 50, 5, 0}, 5, 950, 0},
+      // A negative factor beyond the display: the years keep the overflow value.
+      {kDB, {1000, 0, 5, -9e99}, 1, -kOverflowResult, kOverflowResult},
+      {kDB, {1000, 0, 2, -9e99}, 2, kOverflowResult, 0},
       // Equal basis and salvage, and lives of a year or less.
       {kSL, {1000, 1000, 5, 0}, 2, 0, 0},
       {kSOYD, {1000, 1000, 5, 0}, 2, 0, 0},
@@ -150,6 +155,8 @@ TEST_F(DepreciationTest, RefusalsLeaveTheStack) {
        "ERROR: 'SOYD' Depreciation calculation\nUseful 'Life' Overflow. 'n' > allowed size (999)"},
       {kSL, {1000, 50, 999, 0}, 999, "ERROR: 'SL' calculation\nTo long calculation. Review data"},
       {kDB, {1000, 50, 999, 200}, 999, "ERROR: 'DB' calculation\nTo long calculation. Review data"},
+      // The balances run past the doubles and the last year's remainder is none.
+      {kDB, {1000, 0, 5, -9e99}, 5, "ERROR: 'DB' Depreciation calculation\nResult is not a number"},
   };
   for (const auto& c : cases) {
     asset(c.asset, c.year);

@@ -25,7 +25,7 @@ struct Modes {
 // One financial register with its solver.
 struct Unknown {
   const char* name;
-  double TvmBrain::*reg;
+  StoredValue TvmBrain::*reg;
   void (TvmBrain::*solve)();
 };
 

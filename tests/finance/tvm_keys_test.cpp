@@ -1,7 +1,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
-#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
+#include "engine/stored_value.h"
 #include "finance/tvm_keys.h"
 #include "support/case_name.h"
 #include "support/engine_fixture.h"
@@ -75,7 +75,7 @@ struct BeyondCase {
   const char* name;
   std::array<double, 5> loan; // n, i, PV, PMT, FV
   std::vector<std::string> keys;
-  double TvmBrain::*reg;
+  StoredValue TvmBrain::*reg;
   double expected;
 };
 
@@ -177,7 +177,7 @@ TEST_F(TvmKeysTest, BeginThenEndLeavesEndModeAndTheStack) {
   press({"43|7", "43|8"});
   EXPECT_FALSE(brain().Begin);
   EXPECT_EQ(Calculator::keyPrefix, "TVM");
-  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{9, 1, 2, 3, 4}));
+  EXPECT_EQ(Calculator::Stk, (decltype(Calculator::Stk){9, 1, 2, 3, 4}));
   EXPECT_EQ(services.tape, (Tape{{"[ BEG ] Mode", ""}, {"[ END ] Mode", ""}}));
 }
 
@@ -249,7 +249,7 @@ TEST_P(TvmKeyError, ShowsTheSolversErrorAndKeepsTheState) {
   Calculator::Stk = {9, 1, 2, 3, 4};
   press(c.key);
   EXPECT_EQ(services.errorBoxes, (std::vector<std::string>{c.message}));
-  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{9, 1, 2, 3, 4}));
+  EXPECT_EQ(Calculator::Stk, (decltype(Calculator::Stk){9, 1, 2, 3, 4}));
   EXPECT_EQ((std::array<double, 5>{brain().N, brain().xI, brain().PV, brain().PMT, brain().FV}), r);
   EXPECT_EQ(Calculator::keyPrefix, "TVM");
 }

@@ -24,6 +24,9 @@ check "RCL g pending" 45 43 -- 'prefix "45|43"' 'sequence "RCL G _"'
 check "GTO collects" 43 33 1 2 -- 'prefix "43|33"' 'sequence "GTO 12_"'
 check "program lines" --prg --set bSpeak=true 42 31 44 48 11 43 33 1 2 3 35 -- \
   'prg 001 "44|48|11"' 'prg 002 "43|33|123"' 'prg 003 "35"' 'spoken "Program mode"' 'spoken "ON"'
+check "algebraic program keeps its parentheses" --prg --set bALG=true \
+  42 31 43 44 2 40 3 43 45 20 43 44 4 30 1 43 45 36 44 3 42 31 31 -- \
+  'prg 001 "43|44"' 'prg 005 "43|45"' 'reg 3 15'
 check "g backspace stores 35 with bDelDigit" --prg --set bDelDigit=true 42 31 43 30 -- \
   'prg 001 "35"'
 check "g 9 shows memory while held" 43 9 -- 'drawn " P-999 r-20"' 'display " 0.00      "' 'sound 1'

@@ -5,6 +5,7 @@
 #include "support/case_name.h"
 #include "support/engine_fixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -15,7 +16,7 @@ namespace {
 
 using Calculator::Stk;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kOverflow = 9.999999999E+99;
 
 // X and Y stand in the stack, no number being keyed in; one key is pressed.
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                 9, "[ n! ] ="},
         KeyCase{"factorial_70_overflows", 9, 70, "43|3", kOverflow, 9, "[ n! ] ="},
         KeyCase{"factorial_100_overflows", 9, 100, "43|3", kOverflow, 9, "[ n! ] ="},
+        KeyCase{"factorial_beyond_the_doubles_overflows", 9, kOverflow, "43|3", kOverflow, 9, "[ n! ] ="},
         KeyCase{"square", 9, -3, "43|20", 9, 9, "[ X² ] ="}, KeyCase{"square_root", 9, 16, "43|21", 4, 9, "[ √x ] ="},
         KeyCase{"square_root_zero", 9, 0, "43|21", 0, 9, "[ √x ] ="},
         KeyCase{"exp", 9, 1, "43|22", 2.718281828459045, 9, "[ eˣ ] ="},
@@ -95,12 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"intg_twelve_digits", 9, 123456789012.5, "43|25", 123456789012, 9, "[ INTG ] ="},
         KeyCase{"intg_of_rounding_noise", 9, 9.99999999999998, "43|25", 10, 9, "[ INTG ] ="},
         KeyCase{"frac_of_rounding_noise", 9, 9.99999999999998, "43|24", 0, 9, "[ FRAC ] ="},
-        KeyCase{"multiply_overflow", 1e300, 1e300, "20", kOverflow, 30, "[ x ] ="},
-        KeyCase{"subtract_overflow_keeps_sign", -1e308, 1e308, "30", -kOverflow, 30, "[ - ] ="},
+        KeyCase{"multiply_overflow", kOverflow, kOverflow, "20", kOverflow, 30, "[ x ] ="},
+        KeyCase{"subtract_overflow_keeps_sign", -kOverflow, kOverflow, "30", -kOverflow, 30, "[ - ] ="},
         KeyCase{"power_overflow", 10, 400, "21", kOverflow, 30, "[ x^y ] ="},
         KeyCase{"reciprocal_overflow", 9, -1e-310, "22", -kOverflow, 9, "[ 1/X ]  ="},
         KeyCase{"exp_overflow", 9, 1000, "43|22", kOverflow, 9, "[ eˣ ] ="},
-        KeyCase{"square_overflow", 9, 1e200, "43|20", kOverflow, 9, "[ X² ] ="},
+        KeyCase{"square_overflow", 9, kOverflow, "43|20", kOverflow, 9, "[ X² ] ="},
         KeyCase{"multiply_beyond_the_display", 1e99, 1e99, "20", kOverflow, 30, "[ x ] ="},
         KeyCase{"divide_beyond_the_display", 1e99, 0.001, "10", kOverflow, 30, "[ ÷ ] ="},
         KeyCase{"add_beyond_the_display", 6e99, 6e99, "40", kOverflow, 30, "[ + ] ="},
@@ -257,23 +259,27 @@ void PrintTo(const NaNCase& c, std::ostream* os) { *os << c.name; }
 
 class NotANumberCases : public ArithmeticKey, public ::testing::WithParamInterface<NaNCase> {};
 
+// The stack holds no value beyond the display, so only an operand that is no
+// number makes the result none.
 TEST_P(NotANumberCases, RefusedUnderTheKeysTitle) {
   const auto& c = GetParam();
   setStack(c.y, c.x);
   const auto before = Stk;
   press(c.key);
-  EXPECT_EQ(std::vector<double>(Stk.begin() + 1, Stk.end()), std::vector<double>(before.begin() + 1, before.end()));
+  EXPECT_THAT(
+      std::vector<double>(Stk.begin() + 1, Stk.end()),
+      ::testing::Pointwise(::testing::NanSensitiveDoubleEq(), std::vector<double>(before.begin() + 1, before.end())));
   ASSERT_EQ(services.errorBoxes.size(), 1u);
   EXPECT_EQ(services.errorBoxes[0], std::string(c.title) + "\nResult is not a number");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rpn, NotANumberCases,
-                         ::testing::Values(NaNCase{"subtract", kInf, kInf, "30", "ERROR: '-' operation"},
-                                           NaNCase{"add", -kInf, kInf, "40", "ERROR: '+' operation"},
-                                           NaNCase{"multiply", 0, kInf, "20", "ERROR: 'x' operation"},
-                                           NaNCase{"divide", kInf, kInf, "10", "ERROR: '÷' operation"},
-                                           NaNCase{"percent", 0, kInf, "25", "ERROR: '%' calculation"},
-                                           NaNCase{"change", kInf, kInf, "24", "ERROR: '∆%' calculation"}),
+                         ::testing::Values(NaNCase{"subtract", 1, kNaN, "30", "ERROR: '-' operation"},
+                                           NaNCase{"add", kNaN, 1, "40", "ERROR: '+' operation"},
+                                           NaNCase{"multiply", 0, kNaN, "20", "ERROR: 'x' operation"},
+                                           NaNCase{"divide", kNaN, 2, "10", "ERROR: '÷' operation"},
+                                           NaNCase{"percent", 0, kNaN, "25", "ERROR: '%' calculation"},
+                                           NaNCase{"change", 3, kNaN, "24", "ERROR: '∆%' calculation"}),
                          CaseName());
 
 class AlgebraicKey : public ArithmeticKey {

@@ -1,7 +1,7 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
-#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
+#include "engine/stored_value.h"
 #include "support/case_name.h"
 #include "support/engine_fixture.h"
 #include "support/key_press.h"

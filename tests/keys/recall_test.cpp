@@ -3,8 +3,8 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
-#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
+#include "engine/stored_value.h"
 #include "keys/register_cases.h"
 #include "support/case_name.h"
 
@@ -160,7 +160,7 @@ TEST_F(RecallKeys, UnguardedFinancialArithmeticKeepsTheTitle) {
 }
 
 TEST_F(RecallKeys, NotANumberIsRefused) {
-  StoReg[1] = std::numeric_limits<double>::infinity();
+  StoReg[1] = std::numeric_limits<double>::quiet_NaN();
   press({"0", "45|20|1"});
   EXPECT_EQ(Stk[1], 0);
   EXPECT_EQ(services.errorBoxes, (std::vector<std::string>{"ERROR: 'RCLx' operation\nResult is not a number"}));

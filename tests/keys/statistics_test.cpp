@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,15 +82,16 @@ TEST_F(StatisticsKeys, SigmaPlusLeavesCountMarkerAndLastX) {
   EXPECT_EQ(services.tape, (Tape{{"[ ENTER ]", " 7.00"}, {"", " 3.00"}, {"[ ∑+ ]", " 1.00"}, {"[ ∑- ] =", " 0.00"}}));
 }
 
-// The lines Σ+, 5, g Σ− of a program act as the keys do: the g before Σ−
-// ends the statistics marker, so Σ− removes the point (5, Y) from all six sums.
-TEST_F(StatisticsKeys, SigmaMinusInAProgramRemovesThePointAsKeyed) {
+// From the keyboard the g before Σ− ends the statistics marker, so 5 g Σ−
+// removes the point (5, Y) from all six sums. In a program the line g Σ−
+// meets the marker that the Σ+ line left (number entry keeps it) and removes
+// 5 from R1..R3 only.
+TEST_F(StatisticsKeys, SigmaMinusInAProgramAfterSigmaPlusRemovesXOnly) {
   press({"7", "36", "3", "49", "5", "43|49"});
-  const Sums keyed = sums();
+  EXPECT_EQ(sums(), (Sums{0, -2, -16, 0, 0, -14}));
   SetUp();
   press({"42|31", "7", "36", "3", "49", "5", "43|49", "42|31", "31"});
-  EXPECT_EQ(sums(), keyed);
-  EXPECT_EQ(sums(), (Sums{0, -2, -16, 0, 0, -14}));
+  EXPECT_EQ(sums(), (Sums{0, -2, -16, 7, 49, 21}));
 }
 
 TEST_F(StatisticsKeys, AlgebraicModeKeepsLastX) {
@@ -245,44 +247,97 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"x_estimate_equal_y",
                   "43|1",
                   {3, 7, 21, 2.0999999999999996, 1.4699999999999998, 4.8999999999999995},
-                  "ERROR: 'X,r' calculation\n[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0"}),
+                  "ERROR: 'X,r' calculation\n[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0"},
+        // The points (0.1, 0.3), (0.2, 0.4), (0.3, 0.3), (0.2, 0.2) do not
+        // correlate; nΣxy − ΣxΣy is rounding noise, not a slope to divide by.
+        ErrorCase{"x_estimate_uncorrelated",
+                  "43|1",
+                  {4, 0.80000000000000004, 0.18000000000000002, 1.2, 0.38, 0.24000000000000002},
+                  "ERROR: 'X,r' calculation\nR₁•∑x•y - ∑x•∑y = 0"}),
     CaseName());
 
-// Equal values have no spread: a spread within the rounding noise of its
-// sums, or below 0, is 0.
+// A spread counts as 0 only within the rounding error of its sums, or below 0:
+// equal values deviate by 0, while close values far from 0 keep their spread.
+using Keys = std::vector<std::string>;
+
 struct SpreadCase {
   const char* name;
-  std::vector<std::string> keys;
+  Keys keys; // then the key of the result
   double x, y;
+  const char* key = "43|48";
 };
 
 void PrintTo(const SpreadCase& c, std::ostream* os) { *os << c.name; }
 
 class StatisticsSpread : public StatisticsKeys, public ::testing::WithParamInterface<SpreadCase> {};
 
-TEST_P(StatisticsSpread, EqualValuesDeviateByZero) {
+TEST_P(StatisticsSpread, KeyedDataKeepsItsSpread) {
   const auto& c = GetParam();
   for (const auto& key : c.keys)
     press(key);
-  press("43|48");
-  EXPECT_TRUE(services.errorBoxes.empty());
-  EXPECT_EQ(Stk[1], c.x);
-  EXPECT_EQ(Stk[2], c.y);
+  press(c.key);
+  EXPECT_EQ(services.errorBoxes, std::vector<std::string>{});
+  EXPECT_DOUBLE_EQ(Stk[1], c.x);
+  EXPECT_DOUBLE_EQ(Stk[2], c.y);
 }
 
-std::vector<std::string> threeTimes(const std::vector<std::string>& keys) {
-  std::vector<std::string> all;
+Keys threeTimes(const Keys& keys) {
+  Keys all;
   for (int k = 0; k < 3; ++k)
     all.insert(all.end(), keys.begin(), keys.end());
   return all;
 }
+
+// The keys of a number written out: its digits and points.
+Keys keyed(const std::string& number) {
+  Keys keys;
+  for (const char c : number)
+    keys.push_back(c == '.' ? "48" : std::string(1, c));
+  return keys;
+}
+
+Keys operator+(Keys keys, const Keys& more) {
+  keys.insert(keys.end(), more.begin(), more.end());
+  return keys;
+}
+
+// The points (x, y), keyed y ENTER x Σ+.
+Keys points(const std::vector<std::pair<std::string, std::string>>& xy) {
+  Keys keys;
+  for (const auto& [x, y] : xy)
+    keys = keys + keyed(y) + Keys{"36"} + keyed(x) + Keys{"49"};
+  return keys;
+}
+
+// The values as x with every y 0, or as y with every x 0.
+Keys onAxis(const Keys& values, bool asY) {
+  std::vector<std::pair<std::string, std::string>> xy;
+  for (const auto& v : values)
+    xy.emplace_back(asY ? "0" : v, asY ? v : "0");
+  return points(xy);
+}
+Keys xs(const Keys& values) { return onAxis(values, false); }
+Keys ys(const Keys& values) { return onAxis(values, true); }
+
+const Keys kMillions{"1000000", "1000001", "1000002"};
+const Keys kTenMillions{"10000000", "10000001", "10000002"};
+const Keys kTenths{".1", ".2", ".3"};
+// Means of a million and two million, the slope 1/2 and r = 0.5 of the points
+// (0, 1), (1, 3), (2, 2) moved there.
+const Keys kLargeMeans = points({{"1000000", "2000003"}, {"1000001", "2000005"}, {"1000002", "2000004"}});
 
 INSTANTIATE_TEST_SUITE_P(
     Statistics, StatisticsSpread,
     ::testing::Values(SpreadCase{"seven_tenths", threeTimes({"48", "7", "49"}), 0, 0},
                       SpreadCase{"one_point_zero_one", threeTimes({"1", "48", "0", "1", "49"}), 0, 0},
                       SpreadCase{"pairs", threeTimes({"48", "7", "36", "1", "48", "0", "1", "49"}), 0, 0},
-                      SpreadCase{"inconsistent_sums", {"2", "44|1", "5", "44|2"}, 0, 0}),
+                      SpreadCase{"inconsistent_sums", {"2", "44|1", "5", "44|2"}, 0, 0},
+                      SpreadCase{"millions", xs(kMillions), 1, 0}, SpreadCase{"ten_millions", xs(kTenMillions), 1, 0},
+                      SpreadCase{"tenths", xs(kTenths), 0.1, 0}, SpreadCase{"millions_as_y", ys(kMillions), 0, 1},
+                      SpreadCase{"ten_millions_as_y", ys(kTenMillions), 0, 1},
+                      SpreadCase{"tenths_as_y", ys(kTenths), 0, 0.1},
+                      SpreadCase{"y_estimate_large_means", kLargeMeans + keyed("1000003"), 2000005, 0.5, "43|2"},
+                      SpreadCase{"x_estimate_large_means", kLargeMeans + keyed("2000006"), 1000005, 0.5, "43|1"}),
     CaseName());
 
 // x̄ leaves a number in entry; x̄w ends it.

@@ -3,8 +3,8 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/key_table.h"
-#include "engine/math_functions.h"
 #include "engine/settings_vars.h"
+#include "engine/stored_value.h"
 #include "keys/register_cases.h"
 #include "support/case_name.h"
 
@@ -16,8 +16,6 @@ using Calculator::FinData;
 using Calculator::Stk;
 using Calculator::StoReg;
 using Global_Methods::kOverflowResult;
-
-const double kInf = std::numeric_limits<double>::infinity();
 
 using StorageCases = RegisterCaseTest;
 
@@ -32,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
         RegisterCase{
             "sto_point_keyed", {}, {"1", "2", "48", "5", "44|48|3"}, "R13", 12.5, {{"", " 12.50"}, {"[ STO ] 13", ""}}},
         RegisterCase{"sto_point_finished", {"7", "36"}, {"44|48|0"}, "R10", 7, {{"[ STO ] 10", ""}}},
+        // No key makes the line 44|10, but a program line read from a file can hold it.
+        RegisterCase{"sto_register_ten_line", {"7", "36"}, {"44|10"}, "R10", 7, {{"[ STO ] 10", " 7.00"}}},
         RegisterCase{"sto_pv", {}, {"2", "44|13"}, "PV", 2, {{"[ STO ] [ PV ]", " 2.00"}}},
         RegisterCase{"sto_point_fv_is_sto_fv", {"4"}, {"44|48|15"}, "FV", 4, {{"[ STO ] [ FV ]", " 4.00"}}},
         RegisterCase{"sto_minus", {"1", "0", "44|3", "4"}, {"44|30|3"}, "R3", 6, {{"[ STO ][ - ] 3", " 4.00"}}},
@@ -120,13 +120,13 @@ TEST_F(StorageKeys, StoEexTogglesOddPeriod) {
   EXPECT_EQ(services.tape, (std::vector<RecordingServices::TapeLine>(3, {"[ STO ] [ EEX ]", ""})));
 }
 
-TEST_F(StorageKeys, NonFiniteResultIsRefused) {
-  StoReg[1] = kInf;
-  FinData->PV = kInf;
-  Stk[1] = kInf;
+TEST_F(StorageKeys, NotANumberIsRefused) {
+  StoReg[1] = 5;
+  FinData->PV = 7;
+  Stk[1] = std::numeric_limits<double>::quiet_NaN();
   press({"44|30|1", "44|30|13"});
-  EXPECT_EQ(StoReg[1], kInf);
-  EXPECT_EQ(FinData->PV, kInf);
+  EXPECT_EQ(StoReg[1], 5);
+  EXPECT_EQ(FinData->PV, 7);
   EXPECT_EQ(services.errorBoxes, (std::vector<std::string>{"ERROR: 'STO-' operation\nResult is not a number",
                                                            "ERROR: 'STO-PV' operation\nResult is not a number"}));
 }
@@ -175,7 +175,7 @@ TEST_F(StorageKeys, PointFinancialLineRunsAsPlainStore) {
 }
 
 TEST_F(StorageKeys, LinesOutsideTheKeysHaveNoRoute) {
-  for (const char* line : {"44|10", "44|48|16", "44|40|16", "44|27", "44|10|26"})
+  for (const char* line : {"44|100", "44|48|16", "44|40|16", "44|27", "44|10|26"})
     EXPECT_EQ(Calculator::FindRoute(Calculator::SplitLine(line)), nullptr) << line;
 }
 

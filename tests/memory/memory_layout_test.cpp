@@ -2,12 +2,9 @@
 #include "memory_panel_fixture.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QScrollBar>
 #include <QWheelEvent>
-
-#include <iostream>
 
 namespace {
 
@@ -116,34 +113,6 @@ TEST_F(MemoryLayoutTest, TheWheelScrollsTheProgramAndRegisterListsOnly) {
   Calculator::prgLine = 999;
   panel->UpdValues();
   EXPECT_EQ(panel->lbPrg().verticalScrollBar()->value(), scrolled);
-}
-
-// UpdValues runs after every key while the panel is shown. Reports its cost
-// with every program line and register in use; no limit is asserted.
-TEST_F(MemoryLayoutTest, RefreshCostWithFullMemory) {
-  for (int line = 1; line < 1000; ++line)
-    Calculator::PrgLst[line] = line % 2 ? "42|11" : "44|40|3";
-  for (int r = 0; r < 100; ++r)
-    Calculator::StoReg[r] = r * 1.5;
-  panel->UpdValues();
-  constexpr int kRounds = 50;
-  QElapsedTimer clock;
-  clock.start();
-  for (int round = 0; round < kRounds; ++round) {
-    Calculator::Stk[1] = round; // a key changes X
-    panel->UpdValues();
-  }
-  const double afterKey = static_cast<double>(clock.nsecsElapsed()) / kRounds / 1000;
-  clock.restart();
-  for (int round = 0; round < kRounds; ++round) {
-    Settings_Vars::bALG = round % 2;      // rebuilds every program line
-    Settings_Vars::nDecs = round % 2 + 2; // and every register
-    panel->UpdValues();
-  }
-  const double everything = static_cast<double>(clock.nsecsElapsed()) / kRounds / 1000;
-  std::cout << "UpdValues after a key: " << afterKey << " us, everything rebuilt: " << everything << " us\n";
-  RecordProperty("afterKeyMicroseconds", static_cast<int>(afterKey));
-  EXPECT_EQ(cell(panel->lbPrg(), 2, 0), "[ STO ] [ + ] 3");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -147,6 +148,31 @@ TEST_F(RegisterListTest, CopyPastesBackExactly) {
   panel->lbReg().setSelectedRow(-1);
   choose(9, "Paste");
   EXPECT_EQ(StoReg[9], StoReg[8]);
+}
+
+// Under a locale that writes a decimal comma and groups with a point, the
+// panel's own copies paste back exactly and texts from elsewhere read the
+// locale's way.
+TEST_F(RegisterListTest, UnderAGermanLocaleCopiesPasteBackExactlyAndOtherTextsReadTheGermanWay) {
+  const struct {
+    const char* foreign; // a text from another program; none: Copy of the value
+    double value;
+  } rows[] = {
+      {nullptr, 1.234}, {nullptr, -123.456}, {nullptr, 1234.5}, {"1.234", 1234}, {"1,234", 1.234},
+  };
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  for (const auto& row : rows) {
+    StoReg[8] = row.value;
+    if (row.foreign) {
+      QApplication::clipboard()->setText(QString::fromUtf8(row.foreign));
+    } else {
+      panel->lbReg().setSelectedRow(-1);
+      choose(8, "Copy");
+    }
+    panel->lbReg().setSelectedRow(-1);
+    choose(9, "Paste");
+    EXPECT_EQ(StoReg[9], row.value) << (row.foreign ? row.foreign : "a copy");
+  }
 }
 
 TEST_F(RegisterListTest, ClickOnTheSelectedRowUnselectsItAndOpensNoMenu) {

@@ -1,5 +1,5 @@
 // The financial and stack lists' clicks and commands.
-#include "engine/math_functions.h"
+#include "engine/stored_value.h"
 #include "memory_panel_fixture.h"
 
 #include <QApplication>
@@ -52,23 +52,23 @@ TEST_F(StackFinancialTest, MenusListEveryEntry) {
 
 TEST_F(StackFinancialTest, RollsMoveTZYXAndLeaveLastX) {
   chooseStack(2, "\u2191Roll Up");
-  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{9, 4, 1, 2, 3}));
+  EXPECT_EQ(Calculator::Stk, (decltype(Calculator::Stk){9, 4, 1, 2, 3}));
   chooseStack(2, "\u2193Roll Down");
   chooseStack(2, "\u2193Roll Down");
-  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{9, 2, 3, 4, 1}));
+  EXPECT_EQ(Calculator::Stk, (decltype(Calculator::Stk){9, 2, 3, 4, 1}));
   EXPECT_EQ(cell(panel->lbStk(), 0, 1), " 1.00");
 }
 
 TEST_F(StackFinancialTest, ValueCommandsActOnTheClickedRowOnly) {
   QApplication::clipboard()->setText("2.5");
   chooseStack(4, "Paste");
-  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{2.5, 1, 2, 3, 4}));
+  EXPECT_EQ(Calculator::Stk, (decltype(Calculator::Stk){2.5, 1, 2, 3, 4}));
   chooseFinancial(4, "Paste");
   EXPECT_EQ(financial(), (std::array<double, 5>{30, 6, 100, -5, 2.5}));
   chooseFinancial(2, "Clear");
   EXPECT_EQ(financial(), (std::array<double, 5>{30, 6, 0, -5, 2.5}));
   chooseStack(0, "Clear");
-  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{2.5, 1, 2, 3, 0}));
+  EXPECT_EQ(Calculator::Stk, (decltype(Calculator::Stk){2.5, 1, 2, 3, 0}));
 }
 
 TEST_F(StackFinancialTest, ClearingXLeavesLiftOnSoTheNextNumberLifts) {
@@ -119,7 +119,7 @@ TEST_F(StackFinancialTest, ResetsClearTheirWholeList) {
   EXPECT_TRUE(Calculator::FinData->Begin);
   EXPECT_TRUE(Calculator::FinData->Odd);
   chooseStack(1, "Reset Stack");
-  EXPECT_EQ(Calculator::Stk, (std::array<double, 5>{}));
+  EXPECT_EQ(Calculator::Stk, (decltype(Calculator::Stk){}));
 }
 
 TEST_F(StackFinancialTest, ClickOnTheSelectedRowUnselectsItAndOpensNoMenu) {

@@ -41,7 +41,7 @@ protected:
     ResetEngine();
     Resources::SetResourceFolder(BuiltResourceFolder());
     Global_Methods::InstallServices(&services);
-    KeyEquivHooks::SetMessageBox([this](QWidget*, const QString& text) { messages.push_back(text); });
+    KeyEquivHooks::SetMessageBox([this](const QString& text) { messages.push_back(text); });
     KeyEquivHooks::SetHelpTagWriter([this](int index, const QString& tag) { tags.at(index) = tag; });
     tags.fill(kUntouched);
     panel = std::make_unique<KeyEquivContainer>();
@@ -131,15 +131,17 @@ TEST_F(KeyEquivEditor, AClickFramesTheFieldInRed) {
   EXPECT_EQ(picture.pixelColor(field.left() + 1, field.top() + 1), QColor(255, 255, 169));
 }
 
+// The finger is the field's own cursor while the pointer is over it; the
+// program's cursor stays untouched.
 TEST_F(KeyEquivEditor, TheFieldsShowTheFingerPointer) {
   for (const int index : {0, 30}) {
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(&panel->efT(index), &enter);
-    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(panel->efT(index).cursor().shape(), Qt::PointingHandCursor);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&panel->efT(index), &leave);
-    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    EXPECT_EQ(panel->efT(index).cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   }
 }
 

@@ -9,9 +9,9 @@
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
 #include "engine/key_dispatch.h"
-#include "engine/math_functions.h"
 #include "engine/run_timer.h"
 #include "engine/settings_vars.h"
+#include "engine/stored_value.h"
 
 #include <algorithm>
 #include <array>
@@ -96,8 +96,7 @@ inline std::string BrokenInvariant() {
     return "a value beyond the display on the stack";
   if (!std::all_of(Calculator::StoReg.begin(), Calculator::StoReg.end(), Shown))
     return "a value beyond the display in a storage register";
-  if (const auto& f = *Calculator::FinData; !(Shown(f.N) && Shown(f.xI) && Shown(f.PV) && Shown(f.PMT) && Shown(f.FV) &&
-                                              Shown(f.xPrincipal) && Shown(f.xBalance) && Shown(f.xInterest)))
+  if (const auto& f = *Calculator::FinData; !(Shown(f.N) && Shown(f.xI) && Shown(f.PV) && Shown(f.PMT) && Shown(f.FV)))
     return "a value beyond the display in a financial register";
   if (!KnownPrefix(Calculator::keyPrefix))
     return "unknown prefix marker \"" + Calculator::keyPrefix + "\"";

@@ -34,15 +34,21 @@ struct ParseCase {
   QByteArray bytes;
   Lines expected;
   bool damaged = false;
+  qsizetype largest = TapeLines::kLargest;
+  bool cutShort = false;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 class ParseFileTextTest : public ::testing::TestWithParam<ParseCase> {};
 
 // Every case also writes back in the program's own form and reads again the same.
 TEST_P(ParseFileTextTest, ReadsEveryLineAndWritesItBack) {
-  const PaperData::ParsedTape parsed = PaperData::ParseFileText(GetParam().bytes);
+  const PaperData::ParsedTape parsed = PaperData::ParseFileText(GetParam().bytes, GetParam().largest);
   EXPECT_EQ(All(parsed.lines), GetParam().expected);
   EXPECT_EQ(parsed.damagedBytes, GetParam().damaged);
+  EXPECT_EQ(parsed.cutShort, GetParam().cutShort);
+  EXPECT_LE(parsed.lines.fileText().size(), GetParam().largest);
   const PaperData::ParsedTape again = PaperData::ParseFileText(parsed.lines.fileText());
   EXPECT_EQ(All(again.lines), GetParam().expected);
   EXPECT_FALSE(again.damagedBytes);
@@ -77,7 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "c")},
                   true},
         ParseCase{"Surrogate", "\xED\xA0\x80\t1\r\n", {Line("\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", "1")}, true},
-        ParseCase{"OverlongSlash", "\xC0\xAF\tx\r\n", {Line("\xEF\xBF\xBD\xEF\xBF\xBD", "x")}, true}),
+        ParseCase{"OverlongSlash", "\xC0\xAF\tx\r\n", {Line("\xEF\xBF\xBD\xEF\xBF\xBD", "x")}, true},
+        // The tape keeps no more than its largest size: the lines beyond are left out.
+        ParseCase{"KeptFormFitsExactly", "a\tb\r\nc\td\r\n", {Line("a", "b"), Line("c", "d")}, false, 10},
+        ParseCase{"KeptFormCutAtTheLargest", "a\tb\r\nc\td\r\n", {Line("a", "b")}, false, 9, true},
+        ParseCase{
+            "GrowsPastTheLargestAsItTakesTheKeptForm", "a\nb\nc\n", {Line("a", ""), Line("b", "")}, false, 9, true},
+        ParseCase{"DamagedLineBeyondTheLargestLeftOut", "a\tb\r\n\xFF\r\n", {Line("a", "b")}, false, 6, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PaperDataText, FileTextHasCrLfAfterEveryLineAndNoBom) {
@@ -157,6 +169,19 @@ TEST_F(PaperDataFileTest, UnreadableFileIsMovedAsideUnderAFreeName) {
   EXPECT_FALSE(QFileInfo::exists(path()));
   EXPECT_EQ(read(path() + QStringLiteral(".bad")), QByteArray("kept earlier"));
   EXPECT_TRUE(PaperData::Notice(loaded).contains(QStringLiteral("'PaperData.txt.bad.1'")));
+}
+
+// A file written elsewhere with more than the tape keeps: its first lines
+// load and the whole file is kept aside.
+TEST_F(PaperDataFileTest, MoreThanTheTapeKeepsLoadsTheFirstLinesAndKeepsACopy) {
+  const QByteArray bytes("a\nb\nc\n");
+  write(bytes);
+  const PaperData::LoadResult loaded = PaperData::Load(dir.path(), 9);
+  EXPECT_EQ(All(loaded.lines), (Lines{Line("a", ""), Line("b", "")}));
+  EXPECT_EQ(loaded.keptAs, QStringLiteral("PaperData.txt.bad"));
+  EXPECT_EQ(read(path() + QStringLiteral(".bad")), bytes);
+  EXPECT_TRUE(PaperData::Notice(loaded).contains(QStringLiteral("the tape shows its first 2 lines")))
+      << PaperData::Notice(loaded).toStdString();
 }
 
 TEST_F(PaperDataFileTest, FailedSaveKeepsTheOldFile) {

@@ -1,5 +1,6 @@
 #include "tape/tape_container.h"
 
+#include "app/app_test_support.h"
 #include "engine/calculator_state.h"
 #include "engine/settings_vars.h"
 #include "tape_fixture.h"
@@ -9,7 +10,9 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 
+#include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +107,7 @@ TEST_F(TapePanel, APressDraggedOffTheButtonLetsGoAtOnce) {
     QMouseEvent event(type, at, copy.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(&copy, &event);
   };
+  EXPECT_EQ(copy.cursor().shape(), Qt::PointingHandCursor); // the button's own, not the program's
   mouse(QEvent::MouseButtonPress, {25, 15}, Qt::LeftButton);
   ASSERT_TRUE(copy.down);
   mouse(QEvent::MouseMove, {40, 20}, Qt::LeftButton); // still on the button
@@ -111,8 +115,7 @@ TEST_F(TapePanel, APressDraggedOffTheButtonLetsGoAtOnce) {
   services.sounds.clear();
   mouse(QEvent::MouseMove, {80, 20}, Qt::LeftButton);
   EXPECT_FALSE(copy.down);
-  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   mouse(QEvent::MouseButtonRelease, {80, 20}, Qt::NoButton);
   EXPECT_FALSE(copy.down);
   EXPECT_TRUE(services.sounds.empty());
@@ -246,9 +249,8 @@ TEST_P(TapeResize, TheNewestLineStaysInViewWhereItWas) {
   if (GetParam().scrolledBack) {
     EXPECT_EQ(bar.value(), 0);
   } else {
-    const QRect newest = list.visualRect(list.model()->index(39, 0));
-    EXPECT_TRUE(newest.top() >= 0 && newest.bottom() < list.viewport()->height())
-        << newest.y() << " in " << list.viewport()->height();
+    const int newestBottom = (39 - bar.value() + 1) * 25; // rows of 25 pixels from the top row shown
+    EXPECT_LE(newestBottom, list.viewport()->height()) << "top row " << bar.value();
   }
 }
 
@@ -272,5 +274,90 @@ TEST_F(TapePanel, LongTapeKeepsEveryLineAndShowsTheNewest) {
   EXPECT_EQ(lines().front().display, QStringLiteral("0"));
   EXPECT_EQ(tape->lbList().verticalScrollBar()->value(), 0); // reading shows the oldest first
 }
+
+// A tape stops at its largest size: printing stops with one notice, and the
+// saved tape reads back whole at the next start, with nothing set aside.
+TEST_F(TapePanel, AFullTapeStopsPrintingOnceAndReadsBackWhole) {
+  static constexpr qsizetype kLargest = 1000;
+  const auto open = [this] {
+    tape = std::make_unique<TapeContainer>(nullptr, kLargest);
+    tape->setMessageBox([this](const QString& text) { messages << text; });
+    tape->Event_Open(dataDir.path());
+  };
+  open();
+  for (int i = 0; i < 200; ++i)
+    tape->PrintKey(QStringLiteral("[ + ] ="), QStringLiteral(" %1.00").arg(i));
+  QApplication::processEvents();
+  EXPECT_EQ(messages, QStringList{"The paper tape is full: nothing more is printed until it is cleared."});
+  const std::vector<TapeLine> printed = lines();
+  EXPECT_GT(tape->tape().fileText().size(), kLargest - 20);
+  EXPECT_LE(tape->tape().fileText().size(), kLargest);
+
+  tape->Event_Close();
+  open();
+  EXPECT_EQ(lines(), printed);
+  EXPECT_TRUE(tape->loadNotice().isEmpty()) << tape->loadNotice().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(paperPath() + QStringLiteral(".bad")));
+
+  click(tape->buClear());
+  tape->PrintKey(QStringLiteral("[ + ] ="), QStringLiteral(" 1.00"));
+  EXPECT_EQ(lines().size(), 1u); // a cleared tape prints again
+  EXPECT_EQ(messages.size(), 1);
+}
+
+// A saved tape the panel could neither read whole and set aside, nor reach,
+// stays as it is: the start tells it once and closing says nothing more.
+struct LeftAloneTape {
+  const char* name;
+  std::function<void(const QString& folder)> make; // builds the data folder's state
+  const char* told;                                // a part of the panel's notice
+};
+
+void PrintTo(const LeftAloneTape& c, std::ostream* os) { *os << c.name; }
+
+void Symlink(const QString& target, const QString& link) {
+  ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+}
+
+// What stands under a name: a link's target or a file's bytes.
+QString Entry(const QString& file) {
+  const QFileInfo info(file);
+  return info.isSymLink() ? QStringLiteral("link to ") + info.symLinkTarget() : QString::fromUtf8(ReadFileBytes(file));
+}
+
+class LeftAloneTapeTest : public TapeTest, public ::testing::WithParamInterface<LeftAloneTape> {};
+
+TEST_P(LeftAloneTapeTest, IsToldOnceAndNotSavedOver) {
+  const QString folder = dataDir.filePath(QStringLiteral("data"));
+  GetParam().make(folder);
+  const QString paper = folder + QStringLiteral("/PaperData.txt");
+  const QString before = Entry(paper);
+  tape = std::make_unique<TapeContainer>();
+  tape->setMessageBox([this](const QString& text) { messages << text; });
+  tape->Event_Open(folder);
+  EXPECT_TRUE(tape->loadNotice().contains(QString::fromUtf8(GetParam().told))) << tape->loadNotice().toStdString();
+  tape->PrintKey(QStringLiteral("new"), QString());
+  tape->Event_Close();
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
+  EXPECT_EQ(Entry(paper), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LeftAloneTapeTest,
+    ::testing::Values(LeftAloneTape{"DamagedNotKept",
+                                    [](const QString& folder) {
+                                      WriteFileBytes(folder + "/PaperData.txt", "a\tb\r\n\xFF\r\n");
+                                      TakeEveryKeptName(folder + "/PaperData.txt");
+                                    },
+                                    "could not be kept aside"},
+                      LeftAloneTape{"DanglingLink",
+                                    [](const QString& folder) {
+                                      QDir().mkpath(folder);
+                                      Symlink(folder + "/gone/PaperData.txt", folder + "/PaperData.txt");
+                                    },
+                                    "'PaperData.txt' is a link to a file that cannot be reached"},
+                      LeftAloneTape{"FolderLinkedToItself", [](const QString& folder) { Symlink(folder, folder); },
+                                    "cannot be reached"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

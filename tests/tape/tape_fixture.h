@@ -18,7 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
+
+inline void PrintTo(const TapeLine& line, std::ostream* os) {
+  *os << '"' << line.keystroke.toStdString() << "\" \"" << line.display.toStdString() << '"';
+}
 
 // A fresh engine, recording services, a temporary data folder and a shown
 // tape panel at its design size, its message box recorded.
@@ -75,7 +80,7 @@ protected:
 
   std::vector<TapeLine> lines() const {
     std::vector<TapeLine> all;
-    const TapeLines& kept = tape->tape().lines();
+    const TapeLines& kept = tape->tape();
     for (std::size_t row = 0; row < kept.size(); ++row)
       all.push_back(kept.at(row));
     return all;

@@ -3,6 +3,8 @@
 #include "tape_fixture.h"
 
 #include <QImage>
+#include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -115,6 +117,27 @@ TEST_F(TapeLayout, EveryRowKeepsItsTwoColumnsAndTheDottedLine) {
       line += image.pixelColor(columnEnd - 1, y) != QColor(210, 230, 180) ? 1 : 0;
     EXPECT_GT(line, 4) << "row " << row; // the dotted column line
   }
+}
+
+// A click selects the row under it, wherever the tape is scrolled to; the
+// selected row is shaded, and a cleared tape has none.
+TEST_F(TapeLayout, AClickSelectsTheRowUnderItAndClearDropsIt) {
+  tape->resize(250, 340);
+  for (int i = 0; i < 100; ++i)
+    tape->PrintKey(QStringLiteral("[ + ] ="), QString::number(i));
+  QApplication::processEvents(); // the list shows the newest line
+  TapeList& list = tape->lbList();
+  const int top = list.verticalScrollBar()->value();
+  ASSERT_GT(top, 0);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(60, 25 + 12));
+  EXPECT_EQ(list.selectedRow(), top + 1);
+  const QImage image = list.viewport()->grab().toImage();
+  EXPECT_EQ(image.pixelColor(200, 12), QColor(210, 230, 180));
+  EXPECT_LT(image.pixelColor(200, 25 + 12).lightness(), QColor(210, 230, 180).lightness());
+
+  click(tape->buClear());
+  EXPECT_EQ(list.selectedRow(), -1);
+  EXPECT_EQ(list.verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(TapeLayout, BackgroundIsGreyWithABlackBorderExceptAtTheTop) {

@@ -2,7 +2,8 @@
 // type: loaded as a Qt input plugin ("-plugin keyfeeder:FOLDER" or
 // QT_QPA_GENERIC_PLUGINS), it types the characters of FOLDER/keys.txt into the
 // window that has the keyboard focus, as key presses and releases, once there
-// is one; then it writes FOLDER/keyed.
+// is one and the file is there; then it writes FOLDER/keyed. It writes
+// FOLDER/modal when a modal window first shows.
 #include <QFile>
 #include <QGenericPlugin>
 #include <QGuiApplication>
@@ -25,15 +26,33 @@ int KeyOf(char c) {
 class KeyFeeder : public QObject {
 public:
   explicit KeyFeeder(QString folder) : m_folder(std::move(folder)) {
+    pollUntil([this] { return feed(); });
+    pollUntil([this] { return markModal(); });
+  }
+
+private:
+  template <class Done> void pollUntil(Done done) {
     auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [this, poll] {
-      if (feed())
+    connect(poll, &QTimer::timeout, this, [poll, done] {
+      if (done())
         poll->stop();
     });
     poll->start(kPollMs);
   }
 
-private:
+  void mark(const QString& name) const {
+    QFile file(m_folder + u'/' + name);
+    file.open(QIODevice::WriteOnly);
+  }
+
+  bool markModal() const {
+    const QWindow* modal = QGuiApplication::modalWindow();
+    if (!modal || !modal->isVisible())
+      return false;
+    mark(QStringLiteral("modal"));
+    return true;
+  }
+
   bool feed() {
     QWindow* window = QGuiApplication::focusWindow();
     QFile keys(m_folder + QStringLiteral("/keys.txt"));
@@ -46,12 +65,7 @@ private:
     }
     // Posted events run in order: the mark follows the last key's handling.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-          QFile mark(m_folder + QStringLiteral("/keyed"));
-          mark.open(QIODevice::WriteOnly);
-        },
-        Qt::QueuedConnection);
+        this, [this] { mark(QStringLiteral("keyed")); }, Qt::QueuedConnection);
     return true;
   }
 

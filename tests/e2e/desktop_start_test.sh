@@ -1,0 +1,105 @@
+#!/bin/bash
+# The calculator's start and end on a real desktop, where they can go wrong
+# for a person: a logout's SIGTERM while the start-up notice shows, and a
+# second start on the data folder of a calculator that is open. It checks
+# what the person sees (the windows and boxes as the window system has them)
+# and keeps (the files in the data folder, the exit codes). It waits on
+# conditions only.
+#
+#   with_desktop.sh NAME desktop_start_test.sh LUMARINE
+set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
+source "$here/desktop_lib.sh"
+lumarine=$1
+work=$DESKTOP_TMP
+data="$HOME/.local/share/KOVSoftware/KOV-LYN Lumarine"
+started=()
+
+fail() {
+  echo "FAIL: $*"
+  for log in "$work"/*.log; do
+    echo "--- $(basename "$log")"
+    cat "$log"
+  done
+  exit 1
+}
+step() { echo "-- $*"; }
+trap 'for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+
+# Starts the calculator with its output in $work/NAME.log; its pid is $started_pid.
+start() {
+  QT_QPA_PLATFORM=xcb "$lumarine" >"$work/$1.log" 2>&1 &
+  started_pid=$!
+  started+=("$started_pid")
+}
+# The first visible window of a process whose window type is $2 (NORMAL or
+# DIALOG): the first of the types the window names, the others being fallbacks.
+window_of() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    if [[ $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | sed 's/.*= //; s/,.*//') == "_NET_WM_WINDOW_TYPE_$2" ]]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+shows() { window_of "$1" "$2" >/dev/null; }
+exited() { ! kill -0 "$1" 2>/dev/null; }
+status_of() {
+  local status=0
+  wait "$1" || status=$?
+  echo $status
+}
+is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
+
+step "SIGTERM while the start-up notice shows: the calculator quits as at Exit"
+mkdir -p "$data"
+printf '%s' '{"BCLK":"yes"}' >"$data/Settings.txt"
+start notice
+app=$started_pid
+eventually 30 shows $app NORMAL || fail "no main window"
+eventually 30 shows $app DIALOG || fail "no start-up notice"
+kill -TERM $app
+eventually 30 exited $app || fail "the calculator ignored SIGTERM during the notice"
+status=$(status_of $app)
+((status == 0)) || fail "the calculator exited with status $status"
+grep -q '"KEQU":"' "$data/Settings.txt" || fail "Settings.txt was not saved: $(cat "$data/Settings.txt")"
+grep -q '"Stk-X":0,' "$data/Memory.txt" 2>/dev/null || fail "Memory.txt was not saved"
+[[ $(cat "$data/Settings.txt.bad") == '{"BCLK":"yes"}' ]] || fail "the notice's file was not kept aside"
+
+step "a calculator keyed 4 Return 5 +"
+start first
+first=$started_pid
+window=
+first_window_shown() { window=$(window_of $first NORMAL); }
+eventually 30 first_window_shown || fail "no main window"
+eventually 10 is_active "$window" || fail "the main window is not active"
+xdotool key 4 Return 5 KP_Add
+
+step "a second start on its data folder says so, shows no calculator and ends when told"
+start second
+second=$started_pid
+box=
+second_says_so() { box=$(window_of $second DIALOG); }
+eventually 30 second_says_so || fail "the second start did not say the folder is taken"
+shows $second NORMAL && fail "the second start shows a calculator"
+xdotool windowactivate --sync "$box"
+eventually 10 is_active "$box" || fail "the second start's box is not active"
+xdotool key Return
+eventually 30 exited $second || fail "the second start did not end"
+status=$(status_of $second)
+((status == 1)) || fail "the second start exited with status $status"
+
+step "the first calculator's Exit keeps its stack"
+xdotool windowactivate --sync "$window"
+eventually 10 is_active "$window" || fail "the first main window is not active again"
+xdotool key ctrl+e
+eventually 30 exited $first || fail "Exit did not quit the first calculator"
+status=$(status_of $first)
+((status == 0)) || fail "the first calculator exited with status $status"
+memory=$(cat "$data/Memory.txt")
+for level in '"Stk-X":9' '"Stk-LX":5'; do
+  [[ $memory =~ $level[,}] ]] || fail "Memory.txt lacks $level: $memory"
+done
+echo "PASS"
