@@ -292,13 +292,23 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 // the widget may already believe the layout's size while the window manager
 // kept the user's, and a resize asked for then would be taken as done.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == windowHandle() && event->type() == QEvent::Move)
+  if (watched != windowHandle())
+    return QMainWindow::eventFilter(watched, event);
+  switch (event->type()) {
+  case QEvent::Move:
     noteFrame();
-  if (watched == windowHandle() && event->type() == QEvent::WindowStateChange &&
-      !(windowHandle()->windowStates() & Qt::WindowMaximized))
-    m_leftMaximised = true;
-  if (watched == windowHandle() && event->type() == QEvent::Resize)
+    windowSystemMove();
+    break;
+  case QEvent::WindowStateChange:
+    if (!(windowHandle()->windowStates() & Qt::WindowMaximized))
+      m_leftMaximised = true;
+    break;
+  case QEvent::Resize:
     Guarded([&] { windowSystemSize(static_cast<QResizeEvent*>(event)->size()); });
+    break;
+  default:
+    break;
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -323,8 +333,18 @@ void MainWindow::windowSystemSize(QSize size) {
   }
   m_drag->dragged = dragged;
   m_resizeEnd.start();
+  // The content follows the drag at once; the window takes the layout's size
+  // when the drag ends. A size asked for while the window system drags the
+  // frame can be dropped by it, and the toolkit would take it as done.
   Event_Resizing(QSize(size.width(), size.height() - chromeHeight()));
-  placeInside(MainLayout::AnchoredOrigin(m_drag->before.inside, dragged, m_laidOut));
+}
+
+// The window system may report where a dragged frame went apart from its size.
+void MainWindow::windowSystemMove() {
+  if (!m_drag || answering() || isMaximized())
+    return;
+  m_drag->dragged.moveTopLeft(windowHandle()->position());
+  m_resizeEnd.start();
 }
 
 // A maximised window would take the whole screen whatever the face's

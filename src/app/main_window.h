@@ -114,8 +114,9 @@ private:
   void placeCentred();
   void noteRest();
   Rest rest() const; // the window as it rests now
-  // A size the window system reports for the window.
+  // A size and a place the window system reports for the window.
   void windowSystemSize(QSize size);
+  void windowSystemMove();
   // The answer to the last maximise request: the largest scale that fits,
   // centred, or the window as it was before the answer.
   void answerMaximise();

@@ -123,4 +123,3 @@ void TapeList::mousePressEvent(QMouseEvent* event) {
   m_selected = row < lineCount() ? row : -1;
   viewport()->update();
 }
-

@@ -227,11 +227,11 @@ TEST_F(MainWindowTest, AUserResizeSetsTheScaleAndTheLayoutsOwnSizeDoesNotFeedBac
   EXPECT_DOUBLE_EQ(Global_Variables::scrScale, 1000.0 / 2400);
   EXPECT_EQ(window.size(), QSize(1000, 583));
 
-  // A size the user drags to goes through the rule.
+  // A size the user drags to goes through the rule; the window takes the layout's size once the drag ends.
   QResizeEvent dragged(QSize(1200, 700), window.size());
   QCoreApplication::sendEvent(window.windowHandle(), &dragged);
   EXPECT_DOUBLE_EQ(Global_Variables::scrScale, 0.5);
-  EXPECT_EQ(window.size(), QSize(1200, 700));
+  EXPECT_TRUE(EventuallyTrue([&] { return window.size() == QSize(1200, 700); }));
 }
 
 TEST_F(MainWindowTest, APanelFlagReservesNoRoomUntilThePanelExists) {
