@@ -19,27 +19,8 @@ lumarine=$1
 work=$DESKTOP_TMP
 data="$HOME/.local/share/KOVSoftware/KOV-LYN Lumarine"
 
-fail() {
-  echo "FAIL: $*"
-  echo "--- lumarine's output"
-  cat "$work/lumarine.log" 2>/dev/null || true
-  exit 1
-}
-step() { echo "-- $*"; }
-
-QT_QPA_PLATFORM=xcb "$lumarine" >"$work/lumarine.log" 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null || true' EXIT
-
 step "the window appears and takes the keyboard"
-window=
-main_window_shown() {
-  window=$(xdotool search --onlyvisible --name '^KOV-LYN Lumarine$' 2>/dev/null | head -1)
-  [[ -n $window ]]
-}
-eventually 30 main_window_shown || fail "no main window"
-is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
-eventually 10 is_active "$window" || fail "the main window is not active"
+start_calculator
 
 # A property of a window as xprop prints it after the "=".
 property() { xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=]*= //p'; }
@@ -117,12 +98,7 @@ close_with Return
 
 step "4 ENTER 5 + reach the calculator, then Exit"
 xdotool key 4 Return 5 KP_Add
-xdotool key ctrl+e
-exited() { ! kill -0 $app 2>/dev/null; }
-eventually 30 exited || fail "Exit did not quit the calculator"
-status=0
-wait $app || status=$?
-((status == 0)) || fail "the calculator exited with status $status"
+exit_calculator
 memory=$(cat "$data/Memory.txt" 2>/dev/null) || fail "no Memory.txt"
 [[ $memory =~ \"Stk-X\":9[,}] ]] || fail "Memory.txt lacks \"Stk-X\":9: $memory"
 echo "PASS"

@@ -15,15 +15,6 @@ work=$DESKTOP_TMP
 data="$HOME/.local/share/KOVSoftware/KOV-LYN Lumarine"
 started=()
 
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/*.log; do
-    echo "--- $(basename "$log")"
-    cat "$log"
-  done
-  exit 1
-}
-step() { echo "-- $*"; }
 trap 'for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
 
 # Starts the calculator with its output in $work/NAME.log; its pid is $started_pid.
@@ -45,13 +36,6 @@ window_of() {
   return 1
 }
 shows() { window_of "$1" "$2" >/dev/null; }
-exited() { ! kill -0 "$1" 2>/dev/null; }
-status_of() {
-  local status=0
-  wait "$1" || status=$?
-  echo $status
-}
-is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 
 step "SIGTERM while the start-up notice shows: the calculator quits as at Exit"
 mkdir -p "$data"
@@ -62,7 +46,7 @@ eventually 30 shows $app NORMAL || fail "no main window"
 eventually 30 shows $app DIALOG || fail "no start-up notice"
 kill -TERM $app
 eventually 30 exited $app || fail "the calculator ignored SIGTERM during the notice"
-status=$(status_of $app)
+exit_status $app
 ((status == 0)) || fail "the calculator exited with status $status"
 grep -q '"KEQU":"' "$data/Settings.txt" || fail "Settings.txt was not saved: $(cat "$data/Settings.txt")"
 grep -q '"Stk-X":0,' "$data/Memory.txt" 2>/dev/null || fail "Memory.txt was not saved"
@@ -88,16 +72,14 @@ xdotool windowactivate --sync "$box"
 eventually 10 is_active "$box" || fail "the second start's box is not active"
 xdotool key Return
 eventually 30 exited $second || fail "the second start did not end"
-status=$(status_of $second)
+exit_status $second
 ((status == 1)) || fail "the second start exited with status $status"
 
 step "the first calculator's Exit keeps its stack"
 xdotool windowactivate --sync "$window"
 eventually 10 is_active "$window" || fail "the first main window is not active again"
-xdotool key ctrl+e
-eventually 30 exited $first || fail "Exit did not quit the first calculator"
-status=$(status_of $first)
-((status == 0)) || fail "the first calculator exited with status $status"
+app=$first
+exit_calculator
 memory=$(cat "$data/Memory.txt")
 for level in '"Stk-X":9' '"Stk-LX":5'; do
   [[ $memory =~ $level[,}] ]] || fail "Memory.txt lacks $level: $memory"
