@@ -3,6 +3,7 @@
 #include "face/core_colour.h"
 #include "tape/tape_lines.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -121,5 +122,47 @@ void TapeList::scrollContentsBy(int, int) { viewport()->update(); }
 void TapeList::mousePressEvent(QMouseEvent* event) {
   const int row = topRow() + static_cast<int>(event->position().y()) / kRowHeight;
   m_selected = row < lineCount() ? row : -1;
+  viewport()->update();
+}
+
+// The keys of a list: with no row selected, the first key selects the top row shown.
+void TapeList::keyPressEvent(QKeyEvent* event) {
+  const int current = m_selected < 0 ? topRow() : m_selected;
+  const int step = m_selected < 0 ? 0 : 1;
+  int row = 0;
+  switch (event->key()) {
+  case Qt::Key_Up:
+    row = current - step;
+    break;
+  case Qt::Key_Down:
+    row = current + step;
+    break;
+  case Qt::Key_PageUp:
+    row = current - wholeRowsShown();
+    break;
+  case Qt::Key_PageDown:
+    row = current + wholeRowsShown();
+    break;
+  case Qt::Key_Home:
+    row = 0;
+    break;
+  case Qt::Key_End:
+    row = lineCount() - 1;
+    break;
+  default:
+    QAbstractScrollArea::keyPressEvent(event);
+    return;
+  }
+  if (lineCount() > 0)
+    selectAndShow(std::clamp(row, 0, lineCount() - 1));
+}
+
+void TapeList::selectAndShow(int row) {
+  m_selected = row;
+  QScrollBar& bar = *verticalScrollBar();
+  if (row < topRow())
+    bar.setValue(row);
+  else if (row >= topRow() + wholeRowsShown())
+    bar.setValue(row - wholeRowsShown() + 1);
   viewport()->update();
 }

@@ -30,6 +30,7 @@ protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -38,6 +39,8 @@ private:
   int wholeRowsShown() const;
   void updateScrollRange();
   void showLastLine();
+  // Selects a row and scrolls as little as shows it whole.
+  void selectAndShow(int row);
   void paintRow(QPainter& painter, int row, int y) const;
 
   const TapeLines& m_lines;

@@ -140,6 +140,32 @@ TEST_F(TapeLayout, AClickSelectsTheRowUnderItAndClearDropsIt) {
   EXPECT_EQ(list.verticalScrollBar()->maximum(), 0);
 }
 
+// The list is a tab stop: the arrow, page, Home and End keys move its one
+// selected row, and the list scrolls to show it. With no row selected, the
+// first key selects the top row shown.
+TEST_F(TapeLayout, KeysMoveTheSelectionAndShowIt) {
+  tape->resize(250, 340); // ten whole rows shown
+  for (int i = 0; i < 100; ++i)
+    tape->PrintKey(QStringLiteral("[ + ] ="), QString::number(i));
+  QApplication::processEvents();
+  TapeList& list = tape->lbList();
+  QScrollBar& bar = *list.verticalScrollBar();
+  const struct {
+    Qt::Key key;
+    int selected;
+    int top;
+  } steps[] = {
+      {Qt::Key_Down, 90, 90},     {Qt::Key_Down, 91, 90},   {Qt::Key_Home, 0, 0},   {Qt::Key_Up, 0, 0},
+      {Qt::Key_PageDown, 10, 1},  {Qt::Key_Down, 11, 2},    {Qt::Key_PageUp, 1, 1}, {Qt::Key_End, 99, 90},
+      {Qt::Key_PageDown, 99, 90}, {Qt::Key_PageUp, 89, 89}, {Qt::Key_Down, 90, 89},
+  };
+  for (const auto& step : steps) {
+    QTest::keyClick(&list, step.key);
+    EXPECT_EQ(list.selectedRow(), step.selected) << QTest::toString(step.key);
+    EXPECT_EQ(bar.value(), step.top) << QTest::toString(step.key);
+  }
+}
+
 TEST_F(TapeLayout, BackgroundIsGreyWithABlackBorderExceptAtTheTop) {
   const QImage image = tape->grab().toImage();
   EXPECT_EQ(image.pixelColor(125, 455), QColor(150, 150, 150));
