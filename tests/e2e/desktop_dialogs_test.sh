@@ -13,11 +13,8 @@
 #
 #   with_desktop.sh NAME desktop_dialogs_test.sh LUMARINE
 set -euo pipefail
-here=$(dirname "$(readlink -f "$0")")
-source "$here/desktop_lib.sh"
+source "$(dirname "$(readlink -f "$0")")/desktop_lib.sh"
 lumarine=$1
-work=$DESKTOP_TMP
-data="$HOME/.local/share/KOVSoftware/KOV-LYN Lumarine"
 
 step "the window appears and takes the keyboard"
 start_calculator

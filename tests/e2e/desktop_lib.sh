@@ -1,7 +1,9 @@
 # shellcheck shell=bash
 # Shared by the desktop scripts, which wait on conditions, never a fixed time.
-# A script sets `work` (its scratch folder, where every *.log is shown on a
-# failure) and `lumarine` (the program) before it starts the calculator.
+# A script sets `lumarine` (the program) before it starts the calculator.
+
+work=${DESKTOP_TMP:-}                                   # the run's scratch folder: every *.log there shows on a failure
+data="$HOME/.local/share/KOVSoftware/KOV-LYN Lumarine" # the calculator's data folder
 
 # Runs a command every 50 ms until it succeeds, for at most $1 seconds.
 eventually() {

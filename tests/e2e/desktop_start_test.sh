@@ -8,11 +8,8 @@
 #
 #   with_desktop.sh NAME desktop_start_test.sh LUMARINE
 set -euo pipefail
-here=$(dirname "$(readlink -f "$0")")
-source "$here/desktop_lib.sh"
+source "$(dirname "$(readlink -f "$0")")/desktop_lib.sh"
 lumarine=$1
-work=$DESKTOP_TMP
-data="$HOME/.local/share/KOVSoftware/KOV-LYN Lumarine"
 started=()
 
 trap 'for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
@@ -36,14 +33,20 @@ window_of() {
   return 1
 }
 shows() { window_of "$1" "$2" >/dev/null; }
+# Waits until process $1 shows a window of type $2; the window is then $shown.
+shown=
+wait_for_window() {
+  window_shown() { shown=$(window_of "$1" "$2"); }
+  eventually 30 window_shown "$1" "$2"
+}
 
 step "SIGTERM while the start-up notice shows: the calculator quits as at Exit"
 mkdir -p "$data"
 printf '%s' '{"BCLK":"yes"}' >"$data/Settings.txt"
 start notice
 app=$started_pid
-eventually 30 shows $app NORMAL || fail "no main window"
-eventually 30 shows $app DIALOG || fail "no start-up notice"
+wait_for_window $app NORMAL || fail "no main window"
+wait_for_window $app DIALOG || fail "no start-up notice"
 kill -TERM $app
 eventually 30 exited $app || fail "the calculator ignored SIGTERM during the notice"
 exit_status $app
@@ -55,18 +58,16 @@ grep -q '"Stk-X":0,' "$data/Memory.txt" 2>/dev/null || fail "Memory.txt was not 
 step "a calculator keyed 4 Return 5 +"
 start first
 first=$started_pid
-window=
-first_window_shown() { window=$(window_of $first NORMAL); }
-eventually 30 first_window_shown || fail "no main window"
+wait_for_window $first NORMAL || fail "no main window"
+window=$shown
 eventually 10 is_active "$window" || fail "the main window is not active"
 xdotool key 4 Return 5 KP_Add
 
 step "a second start on its data folder says so, shows no calculator and ends when told"
 start second
 second=$started_pid
-box=
-second_says_so() { box=$(window_of $second DIALOG); }
-eventually 30 second_says_so || fail "the second start did not say the folder is taken"
+wait_for_window $second DIALOG || fail "the second start did not say the folder is taken"
+box=$shown
 shows $second NORMAL && fail "the second start shows a calculator"
 xdotool windowactivate --sync "$box"
 eventually 10 is_active "$box" || fail "the second start's box is not active"

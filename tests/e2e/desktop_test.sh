@@ -9,12 +9,9 @@
 #
 #   with_desktop.sh NAME desktop_test.sh LUMARINE SCREEN_PART
 set -euo pipefail
-here=$(dirname "$(readlink -f "$0")")
-source "$here/desktop_lib.sh"
+source "$(dirname "$(readlink -f "$0")")/desktop_lib.sh"
 lumarine=$1
 screen_part=$2
-work=$DESKTOP_TMP
-data="$HOME/.local/share/KOVSoftware/KOV-LYN Lumarine"
 
 step "the window appears and takes the keyboard"
 start_calculator

@@ -10,12 +10,9 @@
 # The screen should be one on which the full face with both panels does not
 # fit, its height deciding (1920x1200).
 set -euo pipefail
-here=$(dirname "$(readlink -f "$0")")
-source "$here/desktop_lib.sh"
+source "$(dirname "$(readlink -f "$0")")/desktop_lib.sh"
 lumarine=$1
 screen_part=$2
-work=$DESKTOP_TMP
-data="$HOME/.local/share/KOVSoftware/KOV-LYN Lumarine"
 
 # The whole frame as far from the left edge as from the right, and from the
 # top as from the bottom, give or take the pixel that halving truncates.
