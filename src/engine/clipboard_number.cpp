@@ -121,7 +121,9 @@ bool IsTiny(std::string_view plain) {
   long long power = 0;
   if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), power).ec != std::errc())
     return negative; // an exponent beyond any count of digits decides alone
-  return place + (negative ? -power : power) < 0;
+  // place ± power < 0, put so that neither side can overflow: |place| is at
+  // most the count of digits, power anything up to the largest long long.
+  return negative ? power > place : place < 0 && power < -place;
 }
 
 // A text beyond the doubles reads as a signed infinity or a signed zero.

@@ -105,6 +105,11 @@ TEST_F(ClipboardNumberTest, PasteReadsTheLocaleThenThePlainThenTheDisplayForm) {
       {"1e400", ".", kEnglish, std::numeric_limits<double>::infinity()}, // X keeps the overflow value
       {"-2.5E+100", ".", kEnglish, -2.5e100},
       {"1e-400", ".", kEnglish, 0},
+      // Exponents at the ends of what a count of digits can hold.
+      {"12.5E9223372036854775807", ".", kEnglish, std::numeric_limits<double>::infinity()},
+      {"-12.5E9223372036854775807", ".", kEnglish, -std::numeric_limits<double>::infinity()},
+      {"0.05E-9223372036854775807", ".", kEnglish, 0},
+      {"12.5E-99999999999999999999", ".", kEnglish, 0},
       {"", ".", kEnglish, kRefused},
       {" ", ".", kEnglish, kRefused},
       {"hello", ".", kEnglish, kRefused},
