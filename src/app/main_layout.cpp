@@ -56,6 +56,15 @@ QPoint AnchoredOrigin(const QRect& before, const QRect& dragged, QSize size) {
           kept(before.top(), before.bottom(), dragged.top(), dragged.bottom(), size.height())};
 }
 
+Qt::Edges MovedEdges(const QRect& from, const QRect& to) {
+  Qt::Edges edges;
+  edges.setFlag(Qt::LeftEdge, from.left() != to.left());
+  edges.setFlag(Qt::TopEdge, from.top() != to.top());
+  edges.setFlag(Qt::RightEdge, from.right() != to.right());
+  edges.setFlag(Qt::BottomEdge, from.bottom() != to.bottom());
+  return edges;
+}
+
 QPoint CenteredOrigin(const QRect& available, QSize window) {
   return {static_cast<int>((available.width() - window.width()) / 2.0 + available.left()),
           static_cast<int>((available.height() - window.height()) / 2.0 + available.top())};

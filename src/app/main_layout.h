@@ -37,6 +37,9 @@ double ScaleForDraggedSize(QSize content, bool tapeShown, bool memoryShown);
 // where it was is the one kept; a window moved as well keeps its top left.
 QPoint AnchoredOrigin(const QRect& before, const QRect& dragged, QSize size);
 
+// The edges of `to` that lie elsewhere than those of `from`.
+Qt::Edges MovedEdges(const QRect& from, const QRect& to);
+
 // The top left corner that centres a window in the screen's available area.
 QPoint CenteredOrigin(const QRect& available, QSize window);
 

@@ -127,12 +127,12 @@ void MainWindow::fitToFrame() {
     return;
   }
   m_answeringOpening = true;
-  placeAsOpened();
+  placeAsOpened(*m_openingScale);
   m_resizeEnd.start();
 }
 
-void MainWindow::placeAsOpened() {
-  Global_Variables::scrScale = *m_openingScale;
+void MainWindow::placeAsOpened(double scale) {
+  Global_Variables::scrScale = scale;
   layOut();
   placeCentred();
 }
@@ -169,9 +169,12 @@ void MainWindow::placeCentred() {
   placeInside(MainLayout::CenteredOrigin(area, m_laidOut.grownBy(frame)) + QPoint(frame.left(), frame.top()));
 }
 
-void MainWindow::centreOnScreen() {
-  m_openingScale.reset(); // a place the user chose outlasts the opening's
-  placeCentred();
+void MainWindow::keepChosenScale(bool centre) {
+  m_openingScale.reset();
+  if (!m_answeringMaximise)
+    m_maximise.reset();
+  if (centre)
+    placeCentred();
 }
 
 void MainWindow::noteRest() {
@@ -264,8 +267,10 @@ void MainWindow::Event_Resized() {
   }
   if (m_answeringOpening) {
     m_answeringOpening = false;
-    placeAsOpened();
-    m_openingScale.reset();
+    if (const auto opening = std::exchange(m_openingScale, std::nullopt))
+      placeAsOpened(*opening);
+    else
+      UpdateLayout(); // a scale the user chose meanwhile stands
     return;
   }
   if (!m_drag)
@@ -273,6 +278,7 @@ void MainWindow::Event_Resized() {
   const Drag drag = *std::exchange(m_drag, std::nullopt);
   layOut();
   placeInside(MainLayout::AnchoredOrigin(drag.before.inside, drag.dragged, m_laidOut));
+  m_maximise.reset(); // a maximise after a drag starts from the dragged window
   m_heldDrag = drag;
   m_heldDragEnd.setRemainingTime(kHeldDragMs);
 }
@@ -327,8 +333,7 @@ void MainWindow::windowSystemSize(QSize size) {
     return;
   const QRect dragged(windowHandle()->position(), size);
   if (!m_drag) {
-    // A drag held still past the end of a resize goes on as the same drag.
-    m_drag = m_heldDrag && !m_heldDragEnd.hasExpired() ? *m_heldDrag : Drag{rest(), dragged};
+    m_drag = continuesHeldDrag(dragged) ? *m_heldDrag : Drag{rest(), dragged};
     m_openingScale.reset();
   }
   m_drag->dragged = dragged;
@@ -337,6 +342,15 @@ void MainWindow::windowSystemSize(QSize size) {
   // when the drag ends. A size asked for while the window system drags the
   // frame can be dropped by it, and the toolkit would take it as done.
   Event_Resizing(QSize(size.width(), size.height() - chromeHeight()));
+}
+
+// A drag held still past the end of a resize goes on as the same drag, as
+// long as it moves no edge that drag left alone.
+bool MainWindow::continuesHeldDrag(const QRect& dragged) const {
+  if (!m_heldDrag || m_heldDragEnd.hasExpired())
+    return false;
+  const Qt::Edges heldEdges = MainLayout::MovedEdges(m_heldDrag->before.inside, m_heldDrag->dragged);
+  return !(MainLayout::MovedEdges(rest().inside, dragged) & ~heldEdges);
 }
 
 // The window system may report where a dragged frame went apart from its size.

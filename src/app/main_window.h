@@ -30,8 +30,13 @@ public:
   // one rule (the smallest and the full size, and what fits the main screen
   // with the window's frame and menu bar), and the window is kept on the screen.
   void UpdateLayout();
-  // Places the window, its frame included, in the middle of the main screen's available area.
-  void centreOnScreen();
+  // Whether the window rests: no drag of its frame, and no answer to a
+  // maximise or to the window system's framing of the opening, under way.
+  bool settled() const { return !m_drag && !answering(); }
+  // A scale the user chose from the View menu: it outlasts the opening's and
+  // ends what a maximise answered before it. With `centre`, the window, its
+  // frame included, goes to the middle of the main screen's available area.
+  void keepChosenScale(bool centre);
 
   // The panels of the tape and the memory: until a panel is embedded its
   // flag reserves no room. The memory panel lays out its lists after its
@@ -98,14 +103,13 @@ private:
   bool tapeShown() const;
   bool memoryShown() const;
   bool answering() const { return m_answeringMaximise || m_answeringOpening; }
-  bool settled() const { return !m_drag && !answering(); }
   QRect availableArea() const;
   void noteFrame();
   QMargins frameMargins() const; // the frame round the window, or room for a usual one
   // The frame is known at last: the window is fitted to it, by the opening's
   // rule while the opening's place stands.
   void fitToFrame();
-  void placeAsOpened();
+  void placeAsOpened(double scale);
   // The scale within the one rule.
   double fittedScale(double scale) const;
   // Asks the window system for the layout's size with the inside's top left
@@ -117,6 +121,7 @@ private:
   // A size and a place the window system reports for the window.
   void windowSystemSize(QSize size);
   void windowSystemMove();
+  bool continuesHeldDrag(const QRect& dragged) const;
   // The answer to the last maximise request: the largest scale that fits,
   // centred, or the window as it was before the answer.
   void answerMaximise();

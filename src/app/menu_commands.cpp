@@ -31,8 +31,8 @@ bool MenuCommands::memoryShown() const { return Global_Variables::bWinMem; }
 void MenuCommands::setScale(double scale, bool centre) {
   Global_Variables::scrScale = MainLayout::ClampScale(scale);
   call(m_hooks.updateLayout);
-  if (centre)
-    call(m_hooks.centreWindow);
+  if (m_hooks.scaleChosen)
+    m_hooks.scaleChosen(centre);
 }
 
 void MenuCommands::_mViewSmall_Action() { setScale(kSmallScale, true); }

@@ -125,7 +125,8 @@ void TapeList::mousePressEvent(QMouseEvent* event) {
   viewport()->update();
 }
 
-// The keys of a list: with no row selected, the first key selects the top row shown.
+// The keys of a list. With no row selected, the moves start from the top row
+// shown: Up and Down select it, the page keys a page away from it.
 void TapeList::keyPressEvent(QKeyEvent* event) {
   const int current = m_selected < 0 ? topRow() : m_selected;
   const int step = m_selected < 0 ? 0 : 1;

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -292,6 +293,46 @@ TEST_F(MainWindowTest, MaximisingAgainGoesBackToTheScaleBefore) {
   window.showMaximized();
   EXPECT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window) && Global_Variables::scrScale == 0.3; }));
   EXPECT_TRUE(EventuallyTrue([&] { return window.geometry() == before; }));
+}
+
+// A maximise answered long ago is not the one a later maximise goes back
+// from: after the View sizes the window is at the largest scale as that
+// answer left it, and a maximise keeps it there.
+TEST_F(MainWindowTest, AViewSizeEndsTheMaximiseAnsweredBeforeIt) {
+  QTemporaryDir home;
+  qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+  WriteFileBytes(home.path() + "/KOVSoftware/KOV-LYN Lumarine/Settings.txt",
+                 R"({"WScale":0.3,"WTape":true,"WStkFin":true})");
+  RecordedMessages messages;
+  App app;
+  app.Event_Open();
+  MainWindow& window = *MainWindow::getInstance();
+  ASSERT_TRUE(settledOnScreen(window));
+  window.showMaximized();
+  ASSERT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window) && Global_Variables::scrScale > 0.3; }));
+  const double largest = Global_Variables::scrScale;
+  auto& menu = dynamic_cast<MainMenuBar&>(*window.menuBar());
+  menu.item("mViewLarge")->trigger();
+  ASSERT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window) && Global_Variables::scrScale == 0.5; }));
+  menu.item("mViewFull")->trigger();
+  ASSERT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window) && Global_Variables::scrScale == largest; }));
+  window.showMaximized();
+  EXPECT_TRUE(EventuallyTrue([&] {
+    return window.settled() && laidOutOnScreen(window) && Global_Variables::scrScale == largest;
+  })) << Global_Variables::scrScale;
+}
+
+// A drag of one corner just after a drag of the opposite one is a drag of
+// its own: the corner the first drag moved stays where that drag left it.
+TEST_F(MainWindowTest, ADragOfTheOtherCornerRightAfterADragKeepsTheFirstCorner) {
+  MainWindow& window = openWithPanelsAt(0.4);
+  ASSERT_TRUE(settledOnScreen(window));
+  window.windowHandle()->setGeometry(window.geometry().marginsAdded({0, 0, 300, 200}));
+  ASSERT_TRUE(EventuallyTrue([&] { return Global_Variables::scrScale == 1260.0 / 2400 && laidOutOnScreen(window); }));
+  const QRect first = window.geometry();
+  window.windowHandle()->setGeometry(first.marginsRemoved({200, 100, 0, 0}));
+  EXPECT_TRUE(EventuallyTrue([&] { return Global_Variables::scrScale < 1260.0 / 2400 && laidOutOnScreen(window); }));
+  EXPECT_EQ(window.geometry().bottomRight(), first.bottomRight());
 }
 
 // Once the user lets go, the window takes the layout's size for the new

@@ -33,6 +33,7 @@ struct FakeWindow {
   QSize size;
   int layouts = 0;
   std::vector<double> centredAt; // the scale at each centring
+  int scalesChosen = 0;
   int displayUpdates = 0;
 
   void layout() {
@@ -60,7 +61,11 @@ protected:
   MenuCommands commands() {
     MenuHooks hooks;
     hooks.updateLayout = [this] { window.layout(); };
-    hooks.centreWindow = [this] { window.centredAt.push_back(Global_Variables::scrScale); };
+    hooks.scaleChosen = [this](bool centre) {
+      ++window.scalesChosen;
+      if (centre)
+        window.centredAt.push_back(Global_Variables::scrScale);
+    };
     hooks.updateDisplay = [this] { ++window.displayUpdates; };
     hooks.loadMemoryFile = [this] { calls.push_back("load"); };
     hooks.saveMemoryFile = [this] { calls.push_back("save"); };
@@ -121,6 +126,7 @@ TEST_F(MenuCommandsTest, StepsKeepThePlaceAndTheLimits) {
   menu._mViewPlus5_Action();
   EXPECT_EQ(Global_Variables::scrScale, 1.0);
   EXPECT_EQ(window.layouts, 9);
+  EXPECT_EQ(window.scalesChosen, 9);
   EXPECT_TRUE(window.centredAt.empty());
 }
 

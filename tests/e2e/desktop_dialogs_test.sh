@@ -51,22 +51,22 @@ check_dialog() {
 
 # A minimise request from the window manager hides the dialog only together
 # with the main window; bringing the calculator back brings the dialog back.
+both_hidden() { [[ $(wm_state "$dialog") == Iconic && $(wm_state "$window") == Iconic ]]; }
+both_back() { [[ $(wm_state "$window") == Normal ]] && viewable "$dialog"; }
 minimise_and_restore() {
   xdotool windowminimize "$dialog"
-  both_hidden() { [[ $(wm_state "$dialog") == Iconic && $(wm_state "$window") == Iconic ]]; }
   eventually 10 both_hidden ||
     fail "minimised, the dialog is $(wm_state "$dialog") and the main window $(wm_state "$window"): hidden alone"
   xdotool windowactivate "$window" 2>/dev/null || true
-  both_back() { [[ $(wm_state "$window") == Normal ]] && viewable "$dialog"; }
   eventually 10 both_back || fail "brought back, the dialog does not show: $(wm_state "$dialog")"
   eventually 10 is_active "$dialog" || fail "brought back, the dialog does not take the keyboard"
 }
 
+dialog_gone() { ! viewable "$dialog"; }
 # The dialog closed with a key; the main window takes the keyboard again.
 close_with() {
   xdotool key "$1"
-  gone() { ! viewable "$dialog"; }
-  eventually 10 gone || fail "$1 did not close the dialog"
+  eventually 10 dialog_gone || fail "$1 did not close the dialog"
   eventually 10 is_active "$window" || fail "the main window did not take the keyboard back"
 }
 

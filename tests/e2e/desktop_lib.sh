@@ -2,7 +2,7 @@
 # Shared by the desktop scripts, which wait on conditions, never a fixed time.
 # A script sets `lumarine` (the program) before it starts the calculator.
 
-work=${DESKTOP_TMP:-}                                   # the run's scratch folder: every *.log there shows on a failure
+work=${DESKTOP_TMP:?run under with_desktop.sh}         # the run's scratch folder: every *.log there shows on a failure
 data="$HOME/.local/share/KOVSoftware/KOV-LYN Lumarine" # the calculator's data folder
 
 # Runs a command every 50 ms until it succeeds, for at most $1 seconds.
@@ -47,12 +47,13 @@ start_calculator() {
   app=$!
   trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
   window=
-  main_window_shown() {
-    window=$(xdotool search --onlyvisible --name '^KOV-LYN Lumarine$' 2>/dev/null | head -1)
-    [[ -n $window ]]
-  }
   eventually 30 main_window_shown || fail "no main window"
   eventually 10 is_active "$window" || fail "the main window is not active"
+}
+
+main_window_shown() {
+  window=$(xdotool search --onlyvisible --name '^KOV-LYN Lumarine$' 2>/dev/null | head -1)
+  [[ -n $window ]]
 }
 
 # File > Exit by its shortcut: the calculator ends with status 0.
@@ -90,16 +91,15 @@ settled() {
   fi
   ((time - settled_since >= 500000))
 }
-# Waits until the window holds still with a geometry for which the test
-# named holds; x, y, w and h are then that geometry, and left, right, top
-# and bottom the frame's extents.
+# Waits until the window holds still with a geometry for which the
+# condition named holds; x, y, w and h are then that geometry, and left,
+# right, top and bottom the frame's extents.
 settle_until() {
-  local test=$1
   settled_geometry=
-  ready() {
-    settled && read -r x y w h <<<"$settled_geometry" && read -r left right top bottom <<<"$(frame_extents)" && "$test"
-  }
-  eventually 20 ready
+  eventually 20 settled_with "$1"
+}
+settled_with() {
+  settled && read -r x y w h <<<"$settled_geometry" && read -r left right top bottom <<<"$(frame_extents)" && "$1"
 }
 # The whole frame lies on the screen, to the pixel.
 on_screen() {

@@ -12,7 +12,8 @@ source "$(dirname "$(readlink -f "$0")")/desktop_lib.sh"
 lumarine=$1
 started=()
 
-trap 'for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+# Killed, a calculator still saves its files: it is waited for before its HOME goes.
+trap 'for pid in "${started[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done' EXIT
 
 # Starts the calculator with its output in $work/NAME.log; its pid is $started_pid.
 start() {
@@ -35,10 +36,8 @@ window_of() {
 shows() { window_of "$1" "$2" >/dev/null; }
 # Waits until process $1 shows a window of type $2; the window is then $shown.
 shown=
-wait_for_window() {
-  window_shown() { shown=$(window_of "$1" "$2"); }
-  eventually 30 window_shown "$1" "$2"
-}
+wait_for_window() { eventually 30 window_shown "$1" "$2"; }
+window_shown() { shown=$(window_of "$1" "$2"); }
 
 step "SIGTERM while the start-up notice shows: the calculator quits as at Exit"
 mkdir -p "$data"
@@ -81,7 +80,7 @@ xdotool windowactivate --sync "$window"
 eventually 10 is_active "$window" || fail "the first main window is not active again"
 app=$first
 exit_calculator
-memory=$(cat "$data/Memory.txt")
+memory=$(cat "$data/Memory.txt" 2>/dev/null) || fail "no Memory.txt"
 for level in '"Stk-X":9' '"Stk-LX":5'; do
   [[ $memory =~ $level[,}] ]] || fail "Memory.txt lacks $level: $memory"
 done
