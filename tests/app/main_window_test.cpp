@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -149,6 +150,21 @@ TEST(MainLayoutInside, MovesTheFrameOntoTheAreaTitleBarFirst) {
   EXPECT_EQ(MainLayout::InsideOrigin(QRect(1200, 700, 800, 600), area), QPoint(800, 400));
   EXPECT_EQ(MainLayout::InsideOrigin(QRect(300, 300, 2000, 1200), area), QPoint(0, 0));
 }
+
+// The application opened on a data folder of its own whose Settings.txt
+// holds `settings`, its messages recorded.
+struct StartedApp {
+  explicit StartedApp(const char* settings) {
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    WriteFileBytes(home.path() + "/KOVSoftware/KOV-LYN Lumarine/Settings.txt", settings);
+    app.emplace();
+    app->Event_Open();
+  }
+
+  QTemporaryDir home;
+  RecordedMessages messages;
+  std::optional<App> app;
+};
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -299,13 +315,7 @@ TEST_F(MainWindowTest, MaximisingAgainGoesBackToTheScaleBefore) {
 // from: after the View sizes the window is at the largest scale as that
 // answer left it, and a maximise keeps it there.
 TEST_F(MainWindowTest, AViewSizeEndsTheMaximiseAnsweredBeforeIt) {
-  QTemporaryDir home;
-  qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-  WriteFileBytes(home.path() + "/KOVSoftware/KOV-LYN Lumarine/Settings.txt",
-                 R"({"WScale":0.3,"WTape":true,"WStkFin":true})");
-  RecordedMessages messages;
-  App app;
-  app.Event_Open();
+  const StartedApp started(R"({"WScale":0.3,"WTape":true,"WStkFin":true})");
   MainWindow& window = *MainWindow::getInstance();
   ASSERT_TRUE(settledOnScreen(window));
   window.showMaximized();
@@ -387,13 +397,7 @@ INSTANTIATE_TEST_SUITE_P(Corners, FrameDragTest,
 // A stored scale too large for the screen opens at the one that Maximum
 // Size gives, centred as that command centres, the frame on the screen.
 TEST_F(MainWindowTest, AStoredLargeScaleOpensAsMaximumSizeLaysOut) {
-  QTemporaryDir home;
-  qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-  WriteFileBytes(home.path() + "/KOVSoftware/KOV-LYN Lumarine/Settings.txt",
-                 R"({"WScale":1.0,"WTape":true,"WStkFin":true})");
-  RecordedMessages messages;
-  App app;
-  app.Event_Open();
+  const StartedApp started(R"({"WScale":1.0,"WTape":true,"WStkFin":true})");
   MainWindow& window = *MainWindow::getInstance();
   EXPECT_TRUE(EventuallyTrue([&] {
     return laidOutOnScreen(window) && centred(window) && Global_Variables::scrScale == fittingScale(window);
