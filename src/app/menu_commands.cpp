@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kSmallScale = 0.25;
 constexpr double kMediumScale = 0.4;
 constexpr double kLargeScale = 0.5;
 constexpr double kScaleStep = 0.05;
@@ -35,7 +34,7 @@ void MenuCommands::setScale(double scale, bool centre) {
     m_hooks.scaleChosen(centre);
 }
 
-void MenuCommands::_mViewSmall_Action() { setScale(kSmallScale, true); }
+void MenuCommands::_mViewSmall_Action() { setScale(MainLayout::kMinScale, true); }
 void MenuCommands::_mViewMedium_Action() { setScale(kMediumScale, true); }
 void MenuCommands::_mViewLarge_Action() { setScale(kLargeScale, true); }
 void MenuCommands::_mViewFull_Action() { setScale(MainLayout::kMaxScale, true); }

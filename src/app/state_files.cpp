@@ -7,7 +7,6 @@
 #include "memfile/whole_file.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSet>
 
 #include <optional>
@@ -33,20 +32,16 @@ QSet<QString>& leftAlone() {
   return paths;
 }
 
-QString keptName(const QString& path, KeptFile::Mode mode) {
-  return QFileInfo(KeptFile::SetAside(path, mode)).fileName();
-}
-
 // The report on a file that was read: the members it dropped, copied aside.
 ReadReport readText(const QString& path, const QByteArray& bytes, Reader read) {
   const auto dropped = read(bytes.toStdString());
   if (!dropped)
-    return {ReadResult::Damaged, {}, keptName(path, KeptFile::Mode::Move), {}};
+    return {ReadResult::Damaged, {}, KeptFile::SetAside(path, KeptFile::Mode::Move), {}};
   ReadReport report{ReadResult::Applied, {}, {}, {}};
   for (const std::string& member : *dropped)
     report.dropped << QString::fromStdString(member);
   if (!report.dropped.isEmpty())
-    report.keptAs = keptName(path, KeptFile::Mode::Copy);
+    report.keptAs = KeptFile::SetAside(path, KeptFile::Mode::Copy);
   return report;
 }
 
@@ -69,7 +64,7 @@ ReadReport readFile(const QString& folder, const QString& name, Reader read) {
   case Found::NotAFile:
   case Found::TooLarge:
   case Found::Unreadable:
-    report = {ReadResult::Damaged, {}, keptName(path, KeptFile::Mode::Move), {}};
+    report = {ReadResult::Damaged, {}, KeptFile::SetAside(path, KeptFile::Mode::Move), {}};
     break;
   }
   const bool neededKeeping = report.result == ReadResult::Damaged || !report.dropped.isEmpty();
@@ -98,7 +93,7 @@ QString memberList(const QStringList& names) {
 }
 
 QString keptSentence(const QString& keptAs) {
-  return keptAs.isEmpty() ? QStringLiteral(" It could not be kept aside, so it is not written over in this run.")
+  return keptAs.isEmpty() ? QString::fromUtf16(KeptFile::kNotKeptSentence)
                           : QStringLiteral(" The file was kept as '%1'.").arg(keptAs);
 }
 

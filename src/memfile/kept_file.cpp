@@ -37,7 +37,7 @@ QString SetAside(const QString& path, Mode mode) {
     if (QFileInfo::exists(kept) || QFileInfo(kept).isSymLink())
       continue;
     if (Keep(path, kept, mode))
-      return kept;
+      return QFileInfo(kept).fileName();
     if (!QFileInfo::exists(kept))
       return {}; // the file itself cannot be kept: another name will not help
   }

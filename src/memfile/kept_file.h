@@ -16,7 +16,12 @@ enum class Mode {
   Copy, // the file stays where it is and a copy is kept
 };
 
-// The name the file was kept under, or an empty text when it could not be kept.
+// The file name (without its folder) the file was kept under, or an empty
+// text when it could not be kept.
 QString SetAside(const QString& path, Mode mode);
+
+// What the start-up notice says of a file that could not be kept: the run
+// leaves it as it is.
+inline constexpr char16_t kNotKeptSentence[] = u" It could not be kept aside, so it is not written over in this run.";
 
 } // namespace KeptFile

@@ -4,7 +4,6 @@
 #include "memfile/whole_file.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -90,10 +89,6 @@ void AppendLine(QByteArray& out, QByteArrayView text, qsizetype pos, const LineS
 
 QString FilePath(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(kFileName)); }
 
-QString KeptName(const QString& path, KeptFile::Mode mode) {
-  return QFileInfo(KeptFile::SetAside(path, mode)).fileName();
-}
-
 } // namespace
 
 // The program's own file is read without a copy: its lines are already in the
@@ -167,7 +162,7 @@ LoadResult Load(const QString& folder, qsizetype largest) {
     break;
   }
   if (result.unreadable || result.damagedBytes || result.cutShort) {
-    result.keptAs = KeptName(path, result.unreadable ? KeptFile::Mode::Move : KeptFile::Mode::Copy);
+    result.keptAs = KeptFile::SetAside(path, result.unreadable ? KeptFile::Mode::Move : KeptFile::Mode::Copy);
     result.fileSafeToReplace = !result.keptAs.isEmpty();
   }
   return result;
@@ -189,7 +184,7 @@ QString Notice(const LoadResult& loaded) {
   if (notice.isEmpty())
     return {};
   if (loaded.keptAs.isEmpty())
-    return notice + QStringLiteral(" It could not be kept aside, so it is not written over in this run.");
+    return notice + QString::fromUtf16(KeptFile::kNotKeptSentence);
   return notice + QStringLiteral(" The file as it was is kept as '%1'.").arg(loaded.keptAs);
 }
 

@@ -12,6 +12,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
 // A temporary folder for the state files and a recorder for the message
 // boxes, so that no test touches a real user's files or blocks on a dialog.
 class RecordedMessages {
@@ -45,6 +49,17 @@ inline void TakeEveryKeptName(const QString& path) {
     QFile kept(number == 0 ? path + QStringLiteral(".bad") : path + QStringLiteral(".bad.%1").arg(number));
     kept.open(QIODevice::WriteOnly);
   }
+}
+
+// A symbolic link at `link` to `target`.
+inline void Symlink(const QString& target, const QString& link) {
+  ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+}
+
+// What stands under a name: a link's target or a file's bytes.
+inline QString Entry(const QString& file) {
+  const QFileInfo info(file);
+  return info.isSymLink() ? QStringLiteral("link to ") + info.symLinkTarget() : QString::fromUtf8(ReadFileBytes(file));
 }
 
 // Runs the event loop until the condition holds, for at most five seconds

@@ -189,25 +189,15 @@ void PrintTo(const LeftAloneCase& c, std::ostream* os) { *os << c.name; }
 class LeftAloneTest : public StateFilesTest, public ::testing::WithParamInterface<LeftAloneCase> {
 protected:
   QString dataFolder() const { return path(QStringLiteral("data")); }
-  // What stands under a name: a link's target or a file's bytes.
-  static QString entry(const QString& file) {
-    const QFileInfo info(file);
-    return info.isSymLink() ? QStringLiteral("link to ") + info.symLinkTarget()
-                            : QString::fromUtf8(ReadFileBytes(file));
-  }
 };
-
-void Symlink(const QString& target, const QString& link) {
-  ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
-}
 
 TEST_P(LeftAloneTest, IsToldOnceAtStartAndNeverWrittenOver) {
   const LeftAloneCase& c = GetParam();
   c.make(dataFolder());
   const QString settingsPath = QDir(dataFolder()).filePath("Settings.txt");
   const QString memoryPath = QDir(dataFolder()).filePath("Memory.txt");
-  const QString settingsBefore = entry(settingsPath);
-  const QString memoryBefore = entry(memoryPath);
+  const QString settingsBefore = Entry(settingsPath);
+  const QString memoryBefore = Entry(memoryPath);
 
   const QString notice =
       StateFiles::StartNotice(StateFiles::ReadSettings(dataFolder()), StateFiles::ReadMemory(dataFolder()), {});
@@ -216,11 +206,11 @@ TEST_P(LeftAloneTest, IsToldOnceAtStartAndNeverWrittenOver) {
   StateFiles::SaveAll(dataFolder());
   EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(' ').toStdString();
   if (c.settingsLeftAlone)
-    EXPECT_EQ(entry(settingsPath), settingsBefore);
+    EXPECT_EQ(Entry(settingsPath), settingsBefore);
   else
     EXPECT_EQ(ReadFileBytes(settingsPath).toStdString(), SettingsText::Write());
   if (c.memoryLeftAlone)
-    EXPECT_EQ(entry(memoryPath), memoryBefore);
+    EXPECT_EQ(Entry(memoryPath), memoryBefore);
   else
     EXPECT_EQ(ReadFileBytes(memoryPath).toStdString(), MemoryText::Write());
 }

@@ -315,16 +315,6 @@ struct LeftAloneTape {
 
 void PrintTo(const LeftAloneTape& c, std::ostream* os) { *os << c.name; }
 
-void Symlink(const QString& target, const QString& link) {
-  ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
-}
-
-// What stands under a name: a link's target or a file's bytes.
-QString Entry(const QString& file) {
-  const QFileInfo info(file);
-  return info.isSymLink() ? QStringLiteral("link to ") + info.symLinkTarget() : QString::fromUtf8(ReadFileBytes(file));
-}
-
 class LeftAloneTapeTest : public TapeTest, public ::testing::WithParamInterface<LeftAloneTape> {};
 
 TEST_P(LeftAloneTapeTest, IsToldOnceAndNotSavedOver) {
