@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,13 @@ TEST_F(AppStartTest, AFolderHeldByAnotherRunIsLeftAlone) {
   {
     App app;
     app.Event_Open();
-    ASSERT_TRUE(EventuallyTrue([this] { return !messages.texts.isEmpty(); }));
+    // The start ends the event loop with exit code 1 once it has said why, as
+    // the program's loop ends; a start that never ends fails here, not hangs.
+    QTimer neverEnded;
+    neverEnded.setSingleShot(true);
+    QObject::connect(&neverEnded, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    neverEnded.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 1);
     for (const QWidget* window : QApplication::topLevelWidgets())
       EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
     app.Event_CancelClose();
