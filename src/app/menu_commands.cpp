@@ -28,10 +28,8 @@ bool MenuCommands::tapeShown() const { return Global_Variables::bWinTape; }
 bool MenuCommands::memoryShown() const { return Global_Variables::bWinMem; }
 
 void MenuCommands::setScale(double scale, bool centre) {
-  Global_Variables::scrScale = MainLayout::ClampScale(scale);
-  call(m_hooks.updateLayout);
-  if (m_hooks.scaleChosen)
-    m_hooks.scaleChosen(centre);
+  if (m_hooks.chooseScale)
+    m_hooks.chooseScale(MainLayout::ClampScale(scale), centre);
 }
 
 void MenuCommands::_mViewSmall_Action() { setScale(MainLayout::kMinScale, true); }
