@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
@@ -206,6 +207,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
+
+void MainWindow::keyPressEvent(QKeyEvent* event) { QCoreApplication::sendEvent(m_keyInput, event); }
+void MainWindow::keyReleaseEvent(QKeyEvent* event) { QCoreApplication::sendEvent(m_keyInput, event); }
 
 bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::Show && windowHandle())
