@@ -47,13 +47,12 @@ double ScaleForWidth(int width, bool tapeShown) {
 
 double ScaleForHeight(int height, int memoryHeight) { return ClampScale((height - memoryHeight) / kDesignHeight); }
 
-QPoint AnchoredOrigin(const QRect& before, const QRect& dragged, QSize size) {
-  const auto kept = [](int first, int last, int draggedFirst, int draggedLast, int extent) {
-    const bool onlyFirstMoved = draggedFirst != first && draggedLast == last;
-    return onlyFirstMoved ? draggedLast + 1 - extent : draggedFirst;
+QPoint AnchoredOrigin(const QRect& dragged, Qt::Edges moving, QSize size) {
+  const auto kept = [](bool firstOnly, int first, int last, int extent) {
+    return firstOnly ? last + 1 - extent : first;
   };
-  return {kept(before.left(), before.right(), dragged.left(), dragged.right(), size.width()),
-          kept(before.top(), before.bottom(), dragged.top(), dragged.bottom(), size.height())};
+  return {kept((moving & Qt::LeftEdge) && !(moving & Qt::RightEdge), dragged.left(), dragged.right(), size.width()),
+          kept((moving & Qt::TopEdge) && !(moving & Qt::BottomEdge), dragged.top(), dragged.bottom(), size.height())};
 }
 
 Qt::Edges MovedEdges(const QRect& from, const QRect& to) {

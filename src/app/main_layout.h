@@ -38,10 +38,9 @@ Geometry Compute(double scale, bool tapeShown, bool memoryShown, int memoryHeigh
 double ScaleForWidth(int width, bool tapeShown);
 double ScaleForHeight(int height, int memoryHeight);
 
-// Where a window dragged by its frame from `before` to `dragged` goes when it
-// takes `size`: the corner opposite the dragged one stays put. An edge kept
-// where it was is the one kept; a window moved as well keeps its top left.
-QPoint AnchoredOrigin(const QRect& before, const QRect& dragged, QSize size);
+// Where a window whose frame the user drags (the `moving` edges) to
+// `dragged` goes when it takes `size`: the edges opposite the moving ones stay.
+QPoint AnchoredOrigin(const QRect& dragged, Qt::Edges moving, QSize size);
 
 // The edges of `to` that lie elsewhere than those of `from`.
 Qt::Edges MovedEdges(const QRect& from, const QRect& to);

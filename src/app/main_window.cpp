@@ -21,7 +21,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 namespace {
@@ -72,7 +71,13 @@ MainWindow::MainWindow() : m_face(*CalcContainer::getInstance()), m_placement(*t
 
   m_quiet.setSingleShot(true);
   m_quiet.setInterval(kQuietMs);
-  connect(&m_quiet, &QTimer::timeout, this, [this] { Guarded([this] { Event_Resized(); }); });
+  connect(&m_quiet, &QTimer::timeout, this, [this] {
+    // After a long layout the timer can run out before the reports queued
+    // meanwhile are read: they come first, and any of them waits anew.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!m_quiet.isActive())
+      Guarded([this] { Event_Resized(); });
+  });
 }
 
 std::vector<WindowHost::Screen> MainWindow::screens() const {
@@ -141,11 +146,6 @@ void MainWindow::leaveMaximised() {
 }
 
 void MainWindow::awaitQuiet() { m_quiet.start(); }
-
-std::int64_t MainWindow::nowMs() const {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 void MainWindow::Event_Open() {
   create();

@@ -78,7 +78,6 @@ private:
   void askGeometry(const QRect& inside, bool again) override;
   void leaveMaximised() override;
   void awaitQuiet() override;
-  std::int64_t nowMs() const override;
   // The content at the smallest scale with the shown panels.
   QSize smallestContent() const;
 

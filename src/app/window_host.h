@@ -2,7 +2,6 @@
 
 #include <QRect>
 
-#include <cstdint>
 #include <vector>
 
 // What the window placement needs of the window system and of the window it
@@ -33,6 +32,4 @@ public:
   // Lets the placement know, through WindowPlacement::quiet, once the window
   // system has reported nothing for a moment; asked again, it waits anew.
   virtual void awaitQuiet() = 0;
-  // Milliseconds on a clock that never goes back.
-  virtual std::int64_t nowMs() const = 0;
 };

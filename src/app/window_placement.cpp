@@ -95,12 +95,7 @@ QPoint WindowPlacement::keptOn(QRect inside, const WindowHost::Screen& screen) c
   return MainLayout::InsideOrigin(inside.marginsAdded(frame), screen.available) + QPoint(frame.left(), frame.top());
 }
 
-// Until the window system has answered, a report of the size before or of
-// any size asked for on the way is a late one, not the user's.
 void WindowPlacement::ask(const QRect& inside) {
-  if (std::find(m_askedSizes.begin(), m_askedSizes.end(), m_rest.size()) == m_askedSizes.end())
-    m_askedSizes.push_back(m_rest.size());
-  m_askedSizes.push_back(inside.size());
   m_rest = inside;
   m_movedTo.reset();
   m_asksAgain = 0;
@@ -111,7 +106,6 @@ void WindowPlacement::ask(const QRect& inside) {
 QRect WindowPlacement::current() const { return m_movedTo ? QRect(*m_movedTo, m_rest.size()) : m_rest; }
 
 void WindowPlacement::place(bool centre) {
-  m_heldDrag.reset();
   const QRect now = current();
   const WindowHost::Screen screen = screenOf(now);
   const QSize size = layOut(screen);
@@ -160,10 +154,12 @@ void WindowPlacement::chooseScale(double scale, bool centre) {
   m_answer.reset();
   m_panelChanges.clear();
   m_wanted = MainLayout::ClampScale(scale);
-  if (m_state == State::Framing)
-    m_state = State::Resting;
-  if (m_state == State::Resting)
-    place(centre);
+  if (m_state == State::Maximising)
+    return; // the answer lays out
+  // The scale chosen wins over the opening's and over any drag under way.
+  m_state = State::Resting;
+  m_drag.reset();
+  place(centre);
 }
 
 void WindowPlacement::relayout() {
@@ -198,36 +194,41 @@ void WindowPlacement::framed(const QMargins& frame) {
   }
 }
 
+// A size the window system reports is the user's, but where it is the size
+// asked for or the size the window system had already reported (a request
+// still on its way). Which edges the user drags is read from the window
+// system's own sizes, one report against the one before: the sizes asked
+// for meanwhile, granted or dropped, say nothing of it.
 void WindowPlacement::reported(const QRect& inside) {
+  const QRect before = m_windowSystemHas.value_or(m_rest);
+  m_windowSystemHas = inside;
   m_reported = inside;
   m_host.awaitQuiet();
   switch (m_state) {
   case State::Resting:
     if (inside.size() == m_rest.size())
       m_movedTo = inside.topLeft(); // it becomes the window's place once it has held
-    else if (std::find(m_askedSizes.begin(), m_askedSizes.end(), inside.size()) == m_askedSizes.end())
-      startDrag(inside);
+    else if (inside.size() != before.size())
+      startDrag(inside, MainLayout::MovedEdges(before, inside));
     break;
   case State::Dragging:
+    m_drag->moving |= MainLayout::MovedEdges(before, inside);
     m_drag->dragged = inside;
     followDrag();
     break;
-  case State::Maximising:
   case State::Framing:
+    // The window system has placed the window as asked: what it reports from
+    // now on, a drag begun at once included, is the user's.
+    if (inside == m_rest)
+      m_state = State::Resting;
+    break;
+  case State::Maximising:
     break;
   }
 }
 
-// A drag taken up again soon after it ended is the same drag, unless it
-// moves an edge that drag left alone.
-void WindowPlacement::startDrag(const QRect& dragged) {
-  const QRect now = current();
-  const bool goesOn =
-      m_heldDrag && m_host.nowMs() < m_heldDragEnd &&
-      !(MainLayout::MovedEdges(now, dragged) & ~MainLayout::MovedEdges(m_heldDrag->before.inside, m_heldDrag->dragged));
-  m_drag = goesOn ? *m_heldDrag : Drag{{now, m_wanted}, dragged};
-  m_drag->dragged = dragged;
-  m_heldDrag.reset();
+void WindowPlacement::startDrag(const QRect& dragged, Qt::Edges moving) {
+  m_drag = Drag{{current(), m_wanted}, dragged, moving};
   m_openingStands = false;
   m_answer.reset();
   m_panelChanges.clear();
@@ -240,9 +241,8 @@ void WindowPlacement::startDrag(const QRect& dragged) {
 double WindowPlacement::draggedScale(const Drag& drag, const WindowHost::Screen& screen) const {
   const QRect& before = drag.before.inside;
   const QRect& dragged = drag.dragged;
-  const Qt::Edges moved = MainLayout::MovedEdges(before, dragged);
-  const bool across = moved & (Qt::LeftEdge | Qt::RightEdge);
-  const bool upDown = moved & (Qt::TopEdge | Qt::BottomEdge);
+  const bool across = drag.moving & (Qt::LeftEdge | Qt::RightEdge);
+  const bool upDown = drag.moving & (Qt::TopEdge | Qt::BottomEdge);
   const bool byWidth = across && (!upDown || relativeChange(before.width(), dragged.width()) >=
                                                  relativeChange(before.height(), dragged.height()));
   const int memory = m_host.memoryShown() ? memoryHeight(m_scale, screen) : 0;
@@ -260,15 +260,17 @@ void WindowPlacement::followDrag() {
   layOut(screen);
 }
 
+// A drag that ended where it began (the window system's own sizes, come and
+// gone, or late answers to earlier requests) keeps the scale as it was.
 void WindowPlacement::endDrag() {
   const Drag drag = *std::exchange(m_drag, std::nullopt);
   m_state = State::Resting;
+  if (drag.dragged.size() == drag.before.inside.size())
+    m_wanted = drag.before.wanted;
   const WindowHost::Screen screen = screenOf(drag.before.inside);
   const QSize size = layOut(screen);
-  const QPoint anchored = MainLayout::AnchoredOrigin(drag.before.inside, drag.dragged, size);
+  const QPoint anchored = MainLayout::AnchoredOrigin(drag.dragged, drag.moving, size);
   ask(QRect(keptOn(QRect(anchored, size), screen), size));
-  m_heldDrag = drag;
-  m_heldDragEnd = m_host.nowMs() + kHeldDragMs;
 }
 
 // A maximised window would take the whole screen whatever the face's
@@ -296,7 +298,6 @@ void WindowPlacement::startMaximise() {
     m_wanted = before.wanted;
     m_drag.reset();
   }
-  m_heldDrag.reset();
   m_openingStands = false;
   m_panelChanges.clear();
   const bool answerShown = m_answer && m_answer->scale == m_scale && m_answer->tape == m_host.tapeShown() &&
@@ -334,7 +335,6 @@ void WindowPlacement::checkRest() {
     return;
   if (m_reported->size() == m_rest.size()) {
     m_rest = *m_reported;
-    m_askedSizes = {m_rest.size()};
     m_asksAgain = 0;
     return;
   }

@@ -5,7 +5,6 @@
 #include <QMargins>
 #include <QRect>
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,31 +17,35 @@
 // States, and what moves the placement from one to another:
 //   Resting     A layout (a panel shown or hidden, a scale chosen) asks for
 //               its size where the window stands; a panel hidden again gives
-//               back the window before it was shown. A size reported that was
-//               not asked for: Dragging. A maximised window: Maximising.
+//               back the window before it was shown. A size reported other
+//               than the one asked for and the one reported before (a request
+//               on its way): Dragging. A maximised window: Maximising. A View
+//               size chosen ends any other state but Maximising here.
 //               A quiet moment checks the window: a size the window system
 //               dropped is asked for again, a place the user moved the
 //               window to becomes its place.
-//   Dragging    The user drags the frame. The scale follows the dragged edge
-//               (at a corner, the side changed more), and the face and the
-//               panels follow at once while the window keeps the dragged
-//               size. Quiet: the layout's size is asked for with the
-//               opposite edge kept; Resting. A drag taken up again within a
-//               second that moves no other edge goes on as the same drag.
+//   Dragging    The user drags the frame. The scale follows the edges moving
+//               from one report to the next (at a corner, the side changed
+//               more), and the face and the panels follow at once while the
+//               window keeps the dragged size. Quiet: the layout's size is
+//               asked for with the opposite edges kept, or the scale before
+//               where the drag ended at the size it began with; Resting. A
+//               drag held still past a quiet moment goes on as a drag of the
+//               same edges.
 //   Maximising  The window system maximised the window. It is asked to leave
 //               that state, and its reports meanwhile are its own. Quiet and
 //               no longer maximised: the largest scale that fits, centred,
 //               or, while the window shows such an answer, the window
 //               before it; Resting.
 //   Framing     The window system has framed the window just opened, and its
-//               reports are its own. Quiet: the opening's place and scale
-//               again, with the real frame; Resting.
+//               reports are its own until it reports the window where asked:
+//               Resting. Quiet: the opening's place and scale again, with the
+//               real frame; Resting.
 // Quiet means that the window system has reported nothing for a moment.
 class WindowPlacement {
 public:
   // Room kept for a frame that the window system has not yet put round the window.
   static constexpr QMargins kAssumedFrame{4, 32, 4, 4};
-  static constexpr std::int64_t kHeldDragMs = 1000;
   static constexpr int kAsksAgain = 3; // a size the window system keeps dropping is asked for no more often
 
   explicit WindowPlacement(WindowHost& host);
@@ -77,6 +80,7 @@ private:
   struct Drag {
     Rest before;
     QRect dragged;
+    Qt::Edges moving;
   };
   struct Maximise {
     Rest before;
@@ -114,7 +118,7 @@ private:
   void placeAsOpened();
   void placeForPanels();
 
-  void startDrag(const QRect& dragged);
+  void startDrag(const QRect& dragged, Qt::Edges moving);
   double draggedScale(const Drag& drag, const WindowHost::Screen& screen) const;
   void followDrag();
   void endDrag();
@@ -133,11 +137,9 @@ private:
   QRect m_rest;                    // where the window was asked to be, or moved to
   std::optional<QPoint> m_movedTo; // where the user is moving the resting window
   std::optional<QRect> m_reported;
-  std::vector<QSize> m_askedSizes; // sizes asked for whose reports may still come
+  std::optional<QRect> m_windowSystemHas; // the window as the window system last gave it, not as asked
   int m_asksAgain = 0;
   std::optional<Drag> m_drag;
-  std::optional<Drag> m_heldDrag; // the drag last ended, while it may still go on
-  std::int64_t m_heldDragEnd = 0;
   std::optional<Maximise> m_maximise;
   std::optional<Answer> m_answer;
   bool m_laidOutTape = false; // the panels of the last layout

@@ -85,26 +85,32 @@ INSTANTIATE_TEST_SUITE_P(
 struct AnchorCase {
   const char* name;
   QRect dragged;
+  Qt::Edges moving;
   QPoint origin;
   friend void PrintTo(const AnchorCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AnchorTest : public ::testing::TestWithParam<AnchorCase> {};
 
-// The window at 100, 100, 1000 x 800 is dragged by one corner and takes a
-// layout of 700 x 600: the corner opposite the dragged one stays put.
-TEST_P(AnchorTest, TheCornerOppositeTheDraggedOneStaysPut) {
-  EXPECT_EQ(MainLayout::AnchoredOrigin(QRect(100, 100, 1000, 800), GetParam().dragged, QSize(700, 600)),
-            GetParam().origin);
+// A window dragged by its frame takes a layout of 700 x 600: the edges
+// opposite the moving ones stay put.
+TEST_P(AnchorTest, TheEdgesOppositeTheMovingOnesStayPut) {
+  EXPECT_EQ(MainLayout::AnchoredOrigin(GetParam().dragged, GetParam().moving, QSize(700, 600)), GetParam().origin);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corners, AnchorTest,
-                         ::testing::Values(AnchorCase{"top_left", {300, 200, 800, 700}, {400, 300}},
-                                           AnchorCase{"top_right", {100, 200, 800, 700}, {100, 300}},
-                                           AnchorCase{"bottom_left", {300, 100, 800, 700}, {400, 100}},
-                                           AnchorCase{"bottom_right", {100, 100, 800, 700}, {100, 100}},
-                                           AnchorCase{"moved_and_resized_at_once", {0, 0, 800, 700}, {0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Corners, AnchorTest,
+    ::testing::Values(AnchorCase{"top_left", {300, 200, 800, 700}, Qt::LeftEdge | Qt::TopEdge, {400, 300}},
+                      AnchorCase{"top_right", {100, 200, 800, 700}, Qt::RightEdge | Qt::TopEdge, {100, 300}},
+                      AnchorCase{"bottom_left", {300, 100, 800, 700}, Qt::LeftEdge | Qt::BottomEdge, {400, 100}},
+                      AnchorCase{"bottom_right", {100, 100, 800, 700}, Qt::RightEdge | Qt::BottomEdge, {100, 100}},
+                      AnchorCase{"left_edge", {300, 100, 800, 700}, Qt::LeftEdge, {400, 100}},
+                      AnchorCase{"top_edge", {100, 200, 800, 700}, Qt::TopEdge, {100, 300}},
+                      AnchorCase{"moved_and_resized_at_once",
+                                 {0, 0, 800, 700},
+                                 Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge,
+                                 {0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Truncated toward zero, also left of the main screen.
 TEST(MainLayoutCentre, CountsTheScreenOriginOnce) {

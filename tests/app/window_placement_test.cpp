@@ -30,7 +30,6 @@ public:
   int memoryHeight = 0;
   std::vector<QRect> asked;
   int leaveMaximisedAsks = 0;
-  std::int64_t now = 0;
 
   std::vector<Screen> screens() const override { return screenList; }
   bool tapeShown() const override { return tape; }
@@ -47,7 +46,6 @@ public:
   }
   void leaveMaximised() override { ++leaveMaximisedAsks; }
   void awaitQuiet() override { quietAwaited = true; }
-  std::int64_t nowMs() const override { return now; }
 
   // The window system changes the window; its report comes later.
   void moveTo(const QRect& inside) {
@@ -69,7 +67,6 @@ public:
       if (!quietAwaited)
         return;
       quietAwaited = false;
-      now += 250;
       placement.quiet();
     }
     FAIL() << "the placement never came to rest";
@@ -275,22 +272,58 @@ TEST_F(WindowPlacementTest, LateAndRepeatedReportsOfAskedSizesChangeNothing) {
   EXPECT_TRUE(laidOut());
 }
 
-// A drag held still past a quiet moment and taken up again within a second
-// goes on as the same drag; a drag of another corner is one of its own.
-TEST_F(WindowPlacementTest, ADragHeldStillGoesOnAsTheSameDrag) {
+// A size the window system gives and takes back at once changes nothing,
+// and a View size chosen meanwhile wins.
+TEST_F(WindowPlacementTest, ASizeTakenBackAtOnceChangesNothing) {
+  system.tape = system.memory = true;
   openAt(0.4);
   const QRect before = system.window;
-  system.drag(placement, before.marginsAdded({0, 0, 200, 100}));
-  const QRect held = system.window;
-  system.drag(placement, held.marginsAdded({0, 0, 60, 60}));
-  // Measured from the window before the first part, the height changed more.
-  EXPECT_DOUBLE_EQ(system.scale, (held.height() + 60 - kMenuBar) / 1400.0);
-  EXPECT_EQ(system.window.topLeft(), before.topLeft());
-  EXPECT_TRUE(laidOut());
+  system.moveTo(before.marginsAdded({0, 0, 0, -1}));
+  system.moveTo(before);
+  system.settle(placement);
+  EXPECT_EQ(system.window, before);
+  EXPECT_EQ(system.scale, 0.4);
 
-  const QRect first = system.window;
-  system.drag(placement, first.marginsAdded({-100, -100, 0, 0}));
-  EXPECT_EQ(system.window.bottomRight(), first.bottomRight());
+  system.moveTo(before.marginsAdded({0, 0, 0, -1}));
+  system.deliver(placement);
+  placement.chooseScale(0.25, true);
+  system.settle(placement);
+  EXPECT_EQ(system.scale, 0.25);
+  EXPECT_TRUE(laidOut() && centredOn(kLeftScreen));
+}
+
+// A drag held still past a quiet moment goes on as a drag of the same
+// edges, whatever became of the size asked for meanwhile: the edges moving
+// are read from the window system's reports, one against the one before.
+TEST_F(WindowPlacementTest, ADragHeldStillGoesOnAsADragOfTheSameEdge) {
+  for (const bool drops : {false, true}) {
+    openAt(0.4);
+    const QRect before = system.window;
+    system.dropAsks = drops;
+    system.drag(placement, before.marginsAdded({0, 0, 150, 0})); // held still: the quiet moment ends it
+    system.dropAsks = false;
+    // The user goes on from the window as the window system has it.
+    system.drag(placement, QRect(before.topLeft(), QSize(before.width() + 250, system.window.height())));
+    EXPECT_DOUBLE_EQ(system.scale, 1210.0 / 2400) << drops;
+    EXPECT_EQ(system.window.topLeft(), before.topLeft()) << drops;
+    EXPECT_TRUE(laidOut()) << drops;
+  }
+}
+
+// Right after a drag outward, a drag of the same edge inward makes the
+// window smaller, and a drag of another corner keeps the corner opposite it.
+TEST_F(WindowPlacementTest, ADragRightAfterADragIsOneOfItsOwn) {
+  system.tape = system.memory = true;
+  openAt(0.4);
+  system.drag(placement, system.window.marginsAdded({0, 0, 230, 0}));
+  const QRect out = system.window;
+  system.drag(placement, out.marginsAdded({0, 0, -200, 0}));
+  EXPECT_LT(system.window.width(), out.width());
+  EXPECT_LT(system.window.height(), out.height());
+  EXPECT_EQ(system.window.topLeft(), out.topLeft());
+  const QRect in = system.window;
+  system.drag(placement, in.marginsAdded({-100, -100, 0, 0}));
+  EXPECT_EQ(system.window.bottomRight(), in.bottomRight());
   EXPECT_TRUE(laidOut());
 }
 

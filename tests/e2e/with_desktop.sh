@@ -8,14 +8,23 @@
 # The command sees DISPLAY, HOME and DESKTOP_TMP (a scratch folder). NAME
 # names the run's folder under ./desktop-failure, so that runs side by side
 # never clear or fill each other's. DESKTOP_SCREEN sets the screen's size
-# (WIDTHxHEIGHT, 1600x1000 when unset).
+# (WIDTHxHEIGHT, 1600x1000 when unset). DESKTOP_SCREENS=WxH,WxH,... sets
+# screens side by side instead: Xvfb has one screen only, so they are the
+# outputs of Xorg's dummy driver, which only root may start with a
+# configuration of its own; elsewhere the command is skipped (exit code 77).
 set -euo pipefail
 failure_dir="desktop-failure/$1"
 shift
 
-for program in Xvfb openbox xdotool xwininfo xprop; do
+servers=Xvfb
+[[ -z ${DESKTOP_SCREENS:-} ]] || servers="Xorg xrandr"
+for program in $servers openbox xdotool xwininfo xprop; do
   command -v $program >/dev/null || { echo "$program is missing: 'make deps' installs it"; exit 1; }
 done
+if [[ -n ${DESKTOP_SCREENS:-} ]] && (($(id -u) != 0)); then
+  echo "SKIP: screens side by side need Xorg started by root"
+  exit 77
+fi
 
 DESKTOP_TMP=$(mktemp -d "${TMPDIR:-/tmp}/lumarine-desktop.XXXXXX")
 export DESKTOP_TMP
@@ -36,11 +45,66 @@ trap cleanup EXIT
 
 source "$(dirname "$(readlink -f "$0")")/desktop_lib.sh"
 
-Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN:-1600x1000}x24" -nolisten tcp -noreset 3>"$DESKTOP_TMP/display" 2>"$DESKTOP_TMP/xvfb.log" &
+# Xorg's dummy driver with one output a screen, left to right: a mode for
+# each size, at a refresh rate the driver takes.
+write_xorg_config() {
+  local size width=0 height=0 modes=
+  IFS=, read -ra sizes <<<"$DESKTOP_SCREENS"
+  for size in "${sizes[@]}"; do
+    local w=${size%x*} h=${size#*x}
+    width=$((width + w))
+    ((h > height)) && height=$h
+    modes+="  Modeline \"$size\" $((30 * (w + 96) * (h + 9) / 1000000 + 1)) $w $((w + 32)) $((w + 64)) $((w + 96)) $h $((h + 3)) $((h + 6)) $((h + 9))"$'\n'
+  done
+  cat >"$DESKTOP_TMP/xorg.conf" <<CONFIG
+Section "Device"
+  Identifier "dummy"
+  Driver "dummy"
+  VideoRam 512000
+EndSection
+Section "Monitor"
+  Identifier "monitor"
+  HorizSync 1.0-2000.0
+  VertRefresh 1.0-200.0
+$modes
+EndSection
+Section "Screen"
+  Identifier "screen"
+  Device "dummy"
+  Monitor "monitor"
+  DefaultDepth 24
+  SubSection "Display"
+    Depth 24
+    Virtual $width $height
+  EndSubSection
+EndSection
+CONFIG
+}
+
+# Each output of the dummy driver takes its screen's mode, right of the one before.
+arrange_outputs() {
+  local output=0 left=0 size
+  for size in "${sizes[@]}"; do
+    xrandr --addmode "DUMMY$output" "$size" 2>/dev/null || true
+    xrandr --output "DUMMY$output" --mode "$size" --pos "${left}x0"
+    left=$((left + ${size%x*}))
+    output=$((output + 1))
+  done
+}
+
+if [[ -n ${DESKTOP_SCREENS:-} ]]; then
+  write_xorg_config
+  Xorg -displayfd 3 -config "$DESKTOP_TMP/xorg.conf" -logfile "$DESKTOP_TMP/xorg.log" -nolisten tcp -noreset \
+    3>"$DESKTOP_TMP/display" >"$DESKTOP_TMP/xorg.out" 2>&1 &
+else
+  Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN:-1600x1000}x24" -nolisten tcp -noreset 3>"$DESKTOP_TMP/display" \
+    2>"$DESKTOP_TMP/xvfb.log" &
+fi
 pids+=($!)
 display_written() { [[ $(cat "$DESKTOP_TMP/display") == *[0-9]* ]]; }
-eventually 30 display_written || { echo "Xvfb did not start"; cat "$DESKTOP_TMP/xvfb.log"; exit 1; }
+eventually 30 display_written || { echo "the X server did not start"; cat "$DESKTOP_TMP"/x*.log; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$DESKTOP_TMP/display")"
+[[ -z ${DESKTOP_SCREENS:-} ]] || arrange_outputs
 
 export HOME="$DESKTOP_TMP/home"
 export XDG_RUNTIME_DIR="$DESKTOP_TMP/runtime"
