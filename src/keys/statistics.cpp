@@ -37,11 +37,12 @@ double roundingError(double scale) {
   return kRoundingFactor * std::fabs(n()) * std::numeric_limits<double>::epsilon() * std::fabs(scale);
 }
 
-// nΣv² − (Σv)², or 0 when it is negative or within the rounding error of nΣv².
+// nΣv² − (Σv)², or 0 within the rounding error of nΣv². A spread below that
+// is plainly negative: sums no data can give, which the checks refuse.
 double spread(double sum, double sumOfSquares) {
   const double scale = n() * sumOfSquares;
   const double value = scale - sum * sum;
-  return value <= roundingError(scale) ? 0 : value;
+  return std::fabs(value) <= roundingError(scale) ? 0 : value;
 }
 
 // nΣxy − ΣyΣx, or 0 within the rounding error: its scale is the geometric
@@ -108,7 +109,9 @@ void accumulate(double sign) {
 void estimate(const char* title, double (*estimateFor)(double given, const Spread& s), const char* keystroke) {
   PrintKeyedNumber();
   Global_Variables::errTitle = title;
-  const Spread s; // n = 0 leaves no spread, so the last check refuses it
+  const Spread s;
+  if (n() == 0)
+    Global_Methods::SetError("Insufficient number of data samples. 'R₁' = 0");
   if (s.h == 0)
     Global_Methods::SetError("R₁•∑x•y - ∑x•∑y = 0");
   if (s.p <= 0)
@@ -211,11 +214,15 @@ void Key436() {
 void Key4348() {
   PrintKeyedNumber();
   Global_Variables::errTitle = "ERROR: 's' calculation";
+  const Spread s;
   if (n() < 2)
     Global_Methods::SetError("Insufficient number of data samples. 'R₁' < 2");
+  if (s.dx < 0)
+    Global_Methods::SetError("n•∑x^2 - (∑x)^2 < 0");
+  if (s.dy < 0)
+    Global_Methods::SetError("n•∑y^2 - (∑y)^2 < 0");
   if (Global_Variables::bError)
     return;
-  const Spread s;
   const double scale = (n() - 1) * n();
   double stdY = std::sqrt(s.dy / scale);
   double stdX = std::sqrt(s.dx / scale);

@@ -230,15 +230,30 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"x_estimate_empty", "43|1", {}, "ERROR: 'X,r' calculation\n[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0"},
         ErrorCase{"s_empty", "43|48", {}, "ERROR: 's' calculation\nInsufficient number of data samples. 'R₁' < 2"},
         ErrorCase{"weighted_empty", "43|6", {}, "ERROR: 'X,w' calculation\n∑x in R₂ = 0.0"},
+        // With no count the spreads are plainly negative, so their product
+        // passes and the count itself is refused.
         ErrorCase{"estimate_no_count",
                   "43|1",
                   {0, 2, 0, 3, 0, 0},
-                  "ERROR: 'X,r' calculation\n[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0"},
+                  "ERROR: 'X,r' calculation\nInsufficient number of data samples. 'R₁' = 0"},
+        // The points (1, 1), (2, 3), (3, 5), then 0 STO 1.
+        ErrorCase{"x_estimate_count_stored_zero",
+                  "43|1",
+                  {0, 6, 14, 9, 35, 22},
+                  "ERROR: 'X,r' calculation\nInsufficient number of data samples. 'R₁' = 0"},
+        ErrorCase{"y_estimate_count_stored_zero",
+                  "43|2",
+                  {0, 6, 14, 9, 35, 22},
+                  "ERROR: 'Y,r' calculation\nInsufficient number of data samples. 'R₁' = 0"},
         ErrorCase{"estimate_no_slope", "43|2", {4, 0, 2, 0, 2, 0}, "ERROR: 'Y,r' calculation\nR₁•∑x•y - ∑x•∑y = 0"},
         ErrorCase{"s_one_point_negative_y_spread",
                   "43|48",
                   {1, 0, 0, 5, 0, 0},
-                  "ERROR: 's' calculation\nInsufficient number of data samples. 'R₁' < 2"},
+                  "ERROR: 's' calculation\nn•∑y^2 - (∑y)^2 < 0"},
+        // Sums no data can give (a sum of squares stored over): the spread is
+        // far below its rounding error, a plain negative.
+        ErrorCase{"s_negative_x_spread", "43|48", {2, 5, 0, 0, 0, 0}, "ERROR: 's' calculation\nn•∑x^2 - (∑x)^2 < 0"},
+        ErrorCase{"s_negative_y_spread", "43|48", {2, 3, 5, 5, 1, 8}, "ERROR: 's' calculation\nn•∑y^2 - (∑y)^2 < 0"},
         // x = 0.7 three times, y = 1, 2, 4: the x spread is rounding noise.
         ErrorCase{"y_estimate_equal_x",
                   "43|2",
@@ -256,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "ERROR: 'X,r' calculation\nR₁•∑x•y - ∑x•∑y = 0"}),
     CaseName());
 
-// A spread counts as 0 only within the rounding error of its sums, or below 0:
-// equal values deviate by 0, while close values far from 0 keep their spread.
+// A spread counts as 0 only within the rounding error of its sums: equal
+// values deviate by 0, while close values far from 0 keep their spread.
 using Keys = std::vector<std::string>;
 
 struct SpreadCase {
@@ -331,7 +346,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpreadCase{"seven_tenths", threeTimes({"48", "7", "49"}), 0, 0},
                       SpreadCase{"one_point_zero_one", threeTimes({"1", "48", "0", "1", "49"}), 0, 0},
                       SpreadCase{"pairs", threeTimes({"48", "7", "36", "1", "48", "0", "1", "49"}), 0, 0},
-                      SpreadCase{"inconsistent_sums", {"2", "44|1", "5", "44|2"}, 0, 0},
                       SpreadCase{"millions", xs(kMillions), 1, 0}, SpreadCase{"ten_millions", xs(kTenMillions), 1, 0},
                       SpreadCase{"tenths", xs(kTenths), 0.1, 0}, SpreadCase{"millions_as_y", ys(kMillions), 0, 1},
                       SpreadCase{"ten_millions_as_y", ys(kTenMillions), 0, 1},
