@@ -79,30 +79,32 @@ void showPair(double y, double x, const char* yKeystroke, const char* xKeystroke
   printValue(xKeystroke, Stk[1]);
 }
 
-void addTo(StoredValue& sum, double term) {
-  double result = sum + term;
-  if (Global_Methods::definedResult(result, "ERROR: Statistics"))
-    sum = result;
-}
-
-// Σ+ with sign 1, Σ− with sign −1. After the statistics marker Y is not a new y.
-void accumulate(double sign) {
+// Σ+ with sign 1, Σ− with sign −1. After the statistics marker Y is not a new
+// y, and only R1..R3 change. A sum the display cannot hold would be kept as
+// the overflow value and spoil every later result, so such a point is refused
+// before anything changes; false then, with the error pending.
+bool accumulate(double sign, const char* title) {
   PrintKeyedNumber();
   const double x = Stk[1];
   const double y = Stk[2];
-  addTo(n(), sign);
-  addTo(sumX(), sign * x);
-  addTo(sumX2(), sign * x * x);
-  if (keyPrefix != kStatisticsMarker) {
-    addTo(sumY(), sign * y);
-    addTo(sumY2(), sign * y * y);
-    addTo(sumXY(), sign * x * y);
+  const std::array<double, 6> terms{1, x, x * x, y, y * y, x * y};
+  const std::size_t changed = keyPrefix == kStatisticsMarker ? 3 : terms.size();
+  std::array<double, 6> sums{};
+  for (std::size_t k = 0; k < changed; ++k) {
+    sums[k] = StoReg[k + 1] + sign * terms[k];
+    if (!(std::fabs(sums[k]) < Global_Methods::kOverflowThreshold)) {
+      Global_Methods::SetError(title, "Sum out of range");
+      return false;
+    }
   }
+  for (std::size_t k = 0; k < changed; ++k)
+    StoReg[k + 1] = sums[k];
   if (!Settings_Vars::bALG)
     Stk[0] = x;
   Stk[1] = n();
   EndOfEditing();
   bLift = false;
+  return true;
 }
 
 // x̂,r and ŷ,r: r into Y and the estimate for the given X into X.
@@ -161,15 +163,16 @@ void PairLift() {
 
 // Σ+
 void Key49() {
-  accumulate(1);
+  if (!accumulate(1, "ERROR: 'Σ+' calculation"))
+    return;
   keyPrefix = kStatisticsMarker;
   printValue("[ ∑+ ]", Stk[1]);
 }
 
 // g Σ−
 void Key4349() {
-  accumulate(-1);
-  printValue("[ ∑- ] =", Stk[1]);
+  if (accumulate(-1, "ERROR: 'Σ-' calculation"))
+    printValue("[ ∑- ] =", Stk[1]);
 }
 
 // g x̄
