@@ -2,10 +2,8 @@
 
 #include "app/app_messages.h"
 #include "app/app_services.h"
-#include "app/data_folder.h"
 #include "app/main_window.h"
 #include "app/panel_wiring.h"
-#include "app/state_files.h"
 #include "engine/calculator_state.h"
 #include "engine/display_colors.h"
 #include "engine/display_line.h"
@@ -13,6 +11,8 @@
 #include "engine/settings_vars.h"
 #include "face/calc_container.h"
 #include "face/guarded.h"
+#include "files/data_folder.h"
+#include "files/state_files.h"
 #include "tape/tape_container.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "tape/paper_data.h"
 
-#include "memfile/kept_file.h"
-#include "memfile/whole_file.h"
+#include "files/kept_file.h"
+#include "files/whole_file.h"
 
 #include <QDir>
 

@@ -1,6 +1,5 @@
 #include "app/app.h"
 
-#include "app/data_folder.h"
 #include "app/main_window.h"
 #include "app_test_support.h"
 #include "engine/calculator_state.h"
@@ -9,6 +8,7 @@
 #include "engine/settings_text.h"
 #include "engine/settings_vars.h"
 #include "face/resources.h"
+#include "files/data_folder.h"
 #include "support/key_press.h"
 
 #include <QApplication>

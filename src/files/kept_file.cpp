@@ -1,4 +1,4 @@
-#include "memfile/kept_file.h"
+#include "files/kept_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "memfile/whole_file.h"
+#include "files/whole_file.h"
 
 #include <QDir>
 #include <QFile>

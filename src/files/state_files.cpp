@@ -1,10 +1,10 @@
-#include "app/state_files.h"
+#include "files/state_files.h"
 
 #include "app/app_messages.h"
 #include "engine/memory_text.h"
 #include "engine/settings_text.h"
-#include "memfile/kept_file.h"
-#include "memfile/whole_file.h"
+#include "files/kept_file.h"
+#include "files/whole_file.h"
 
 #include <QDir>
 #include <QSet>
