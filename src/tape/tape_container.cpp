@@ -219,7 +219,6 @@ void TapeContainer::Event_Open(const QString& dataFolder) {
     button->Event_Open();
   applyBackgroundColor();
   PaperData::LoadResult saved = PaperData::Load(m_dataFolder, m_tape.largest());
-  m_fileSafeToReplace = saved.fileSafeToReplace;
   m_loadNotice = PaperData::Notice(saved);
   replaceTape(std::move(saved.lines));
   Global_Variables::bPrint = Settings_Vars::bTrace;
@@ -234,7 +233,7 @@ void TapeContainer::Event_Open(const QString& dataFolder) {
 void TapeContainer::Event_Close() {
   if (m_dataFolder.isEmpty())
     return; // never opened: there is no folder to save into
-  if (m_fileSafeToReplace && !PaperData::Save(m_dataFolder, m_tape)) {
+  if (!PaperData::Save(m_dataFolder, m_tape)) {
     m_messageBox(QStringLiteral("Error Saving Paper Tape content"));
     return;
   }

@@ -100,7 +100,6 @@ private:
 
   QString m_dataFolder;
   QString m_loadNotice;
-  bool m_toldFull = false;         // the full tape was told since it was last cleared or read
-  bool m_fileSafeToReplace = true; // false when the file could not be kept aside or reached
+  bool m_toldFull = false; // the full tape was told since it was last cleared or read
   MessageBox m_messageBox;
 };
