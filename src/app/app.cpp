@@ -12,6 +12,7 @@
 #include "face/calc_container.h"
 #include "face/guarded.h"
 #include "files/data_folder.h"
+#include "files/data_folder_lock.h"
 #include "files/state_files.h"
 #include "tape/tape_container.h"
 
@@ -123,7 +124,9 @@ void App::Event_Open() {
   });
   G::bPrint = Settings_Vars::bTrace && G::bWinTape;
 
-  const QString notice = StateFiles::StartNotice(settings, memory, TapeContainer::getInstance()->loadNotice());
+  const QString notice = StateFiles::StartNotice(
+      settings, memory,
+      {m_folderLock ? m_folderLock->notice() : QString(), TapeContainer::getInstance()->loadNotice()});
   if (!notice.isEmpty())
     SayFromTheEventLoop(this, notice);
 }

@@ -105,9 +105,10 @@ void SaveAll(const QString& folder) {
   }
 }
 
-QString StartNotice(const ReadReport& settings, const ReadReport& memory, const QString& tapeNotice) {
+QString StartNotice(const ReadReport& settings, const ReadReport& memory, const QStringList& others) {
   QStringList paragraphs{fileParagraph(kSettings, settings, QStringLiteral("its factory settings")),
-                         fileParagraph(kMemory, memory, QStringLiteral("a cleared memory")), tapeNotice};
+                         fileParagraph(kMemory, memory, QStringLiteral("a cleared memory"))};
+  paragraphs += others;
   paragraphs.removeAll(QString());
   paragraphs.removeDuplicates(); // a folder that cannot be reached is told once for all its files
   return paragraphs.join(QStringLiteral("\n\n"));
