@@ -227,13 +227,15 @@ void TapeContainer::Event_Open(const QString& dataFolder) {
   emit viewTapeCheck(true);
 }
 
+bool TapeContainer::saveFile() const { return m_dataFolder.isEmpty() || PaperData::Save(m_dataFolder, m_tape); }
+
 // A tape that cannot be saved leaves the old file, printing and the check mark
 // as they were. A file the start could not keep aside or reach is not written
 // at all; the start told the user.
 void TapeContainer::Event_Close() {
   if (m_dataFolder.isEmpty())
     return; // never opened: there is no folder to save into
-  if (!PaperData::Save(m_dataFolder, m_tape)) {
+  if (!saveFile()) {
     m_messageBox(QStringLiteral("Error Saving Paper Tape content"));
     return;
   }

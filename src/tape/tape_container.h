@@ -62,6 +62,10 @@ public:
   const QString& loadNotice() const { return m_loadNotice; }
   // Saves the tape into the data folder and stops printing.
   void Event_Close();
+  // Writes the tape into the data folder it opened on, touching no window, so
+  // that it also serves when the display is gone: false when the write
+  // failed. A panel that never opened writes nothing.
+  bool saveFile() const;
 
   void setMessageBox(MessageBox messageBox) { m_messageBox = std::move(messageBox); }
 

@@ -172,6 +172,23 @@ TEST_F(AppStartTest, AFolderThatCannotBeLockedStartsWithANotice) {
   EXPECT_TRUE(messages.texts[0].contains("a second start on this data folder will not be stopped"));
 }
 
+// The window system's plugin says its display connection broke, then ends
+// the process: the work is saved first, as at Exit, with no box.
+TEST_F(AppStartTest, ADisplayThatGoesAwaySavesAsAtExit) {
+  WriteFileBytes(dataFile("Settings.txt"), R"({"TRACE":true,"WTape":true})");
+  App app;
+  app.Event_Open();
+  for (const char* line : {"8", "6", "4", "2", "36"}) // 8642 ENTER
+    ASSERT_TRUE(PressLine(line));
+  qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+  const QByteArray memory = ReadFileBytes(dataFile("Memory.txt"));
+  EXPECT_TRUE(memory.contains(R"("Stk-X":8642,"Stk-Y":8642,)")) << memory.toStdString();
+  EXPECT_TRUE(ReadFileBytes(dataFile("Settings.txt")).contains(R"("TRACE":true)"));
+  EXPECT_TRUE(ReadFileBytes(dataFile("PaperData.txt")).contains("8,642.00\r\n"));
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    EXPECT_FALSE(window->isModal() && window->isVisible()) << window->metaObject()->className();
+}
+
 struct PrintingCase {
   const char* settings;
   bool printing;
