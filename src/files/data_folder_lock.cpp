@@ -66,10 +66,11 @@ DataFolderLock::DataFolderLock(const QString& folder) {
     outcome = tryToTake(name);
   }
   m_heldElsewhere = outcome == Outcome::HeldElsewhere;
-  if (outcome == Outcome::NotALock)
-    m_notice = NotTakenText(path, QStringLiteral("it is %1").arg(m_kind));
-  else if (outcome == Outcome::Failed)
-    m_notice = NotTakenText(path, QString::fromStdString(std::generic_category().message(m_error)));
+  const QString why = outcome == Outcome::NotALock ? QStringLiteral("it is %1").arg(m_kind)
+                      : outcome == Outcome::Failed ? QString::fromStdString(std::generic_category().message(m_error))
+                                                   : QString();
+  if (!why.isEmpty())
+    m_notice += (m_notice.isEmpty() ? QString() : QStringLiteral(" ")) + NotTakenText(path, why);
 }
 
 DataFolderLock::~DataFolderLock() {
