@@ -1,6 +1,7 @@
 // Pasted text as the display menu, the Edit menu and the memory panel read it,
-// under both separator settings and locales that group with a point or with a
-// multi-byte space, and the same bytes as the program's own copy format.
+// under both separator settings and locales that group with a point, with a
+// multi-byte space, by three then by two (India), and with the Arabic
+// separators, and the same bytes as the program's own copy format.
 #include "fuzz_engine.h"
 
 #include "engine/clipboard_number.h"
@@ -34,18 +35,21 @@ std::optional<double> CheckPasted(std::optional<double> value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FreshEngine();
   const std::string_view input = AsText(data, size);
-  const ClipboardNumber::Separators french{",", "\u202F"};
   const ClipboardNumber::Separators german{",", "."};
+  const ClipboardNumber::Separators noPoints[] = {
+      {",", "\u202F"}, {".", ",", 3, 2}, {"\u066B", "\u066C"}}; // French, Indian, Arabic
   CheckPasted(ClipboardNumber::ExactValue(input));
   for (const char* decSep : {".", ","}) {
     Settings_Vars::decSep = decSep;
     Settings_Vars::ClampSettings();
     CheckPasted(ClipboardNumber::Value(input, german));
-    const auto kept = CheckPasted(ClipboardNumber::Value(input, french));
-    // Where the locale groups with no point, Copy's text alone reads back too.
-    if (kept)
-      Require(SameDouble(ClipboardNumber::Value(ClipboardNumber::Text(*kept), french), *kept),
-              "a copied text pastes back changed");
+    for (const ClipboardNumber::Separators& locale : noPoints) {
+      const auto kept = CheckPasted(ClipboardNumber::Value(input, locale));
+      // Where the locale groups with no point, Copy's text alone reads back too.
+      if (kept)
+        Require(SameDouble(ClipboardNumber::Value(ClipboardNumber::Text(*kept), locale), *kept),
+                "a copied text pastes back changed");
+    }
   }
   return 0;
 }

@@ -2,10 +2,8 @@
 
 #include "app/app_messages.h"
 #include "app/app_services.h"
-#include "app/data_folder.h"
 #include "app/main_window.h"
 #include "app/panel_wiring.h"
-#include "app/state_files.h"
 #include "engine/calculator_state.h"
 #include "engine/display_colors.h"
 #include "engine/display_line.h"
@@ -13,13 +11,19 @@
 #include "engine/settings_vars.h"
 #include "face/calc_container.h"
 #include "face/guarded.h"
+#include "files/data_folder.h"
+#include "files/data_folder_lock.h"
+#include "files/state_files.h"
 #include "tape/tape_container.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QThread>
 
+#include <cstdio>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -48,10 +52,25 @@ QString FolderHeldText(const QString& folder) {
       .arg(QString::fromStdString(Global_Variables::appName), QDir::toNativeSeparators(folder));
 }
 
+QtMessageHandler previousMessageHandler = nullptr;
+
+// Qt's window system plugins say that their display connection broke right
+// before they end the process (exit() on X11): the work is saved first, on the
+// GUI thread, which owns the calculator's state, while nothing has been torn down.
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const QCoreApplication* qtApp = QCoreApplication::instance();
+  if (type != QtDebugMsg && type != QtInfoMsg && message.contains(u"connection broke") && theApp && qtApp &&
+      QThread::currentThread() == qtApp->thread())
+    theApp->saveWithoutWindows();
+  if (previousMessageHandler)
+    previousMessageHandler(type, context, message);
+}
+
 } // namespace
 
 App::App() {
   theApp = this;
+  previousMessageHandler = qInstallMessageHandler(OnQtMessage);
   DataFolder::SetIdentity();
   QCoreApplication::instance()->installEventFilter(this);
   // Every road out of the event loop passes here; the quit event came first unless the loop was left directly.
@@ -59,6 +78,7 @@ App::App() {
 }
 
 App::~App() {
+  qInstallMessageHandler(previousMessageHandler);
   QCoreApplication::instance()->removeEventFilter(this);
   // The window takes the face and the panels with it; nothing may refer to them afterwards.
   if (m_opened) {
@@ -123,18 +143,39 @@ void App::Event_Open() {
   });
   G::bPrint = Settings_Vars::bTrace && G::bWinTape;
 
-  const QString notice = StateFiles::StartNotice(settings, memory, TapeContainer::getInstance()->loadNotice());
+  const QString notice = StateFiles::StartNotice(
+      settings, memory,
+      {m_folderLock ? m_folderLock->notice() : QString(), TapeContainer::getInstance()->loadNotice()});
   if (!notice.isEmpty())
     SayFromTheEventLoop(this, notice);
 }
 
 bool App::Event_CancelClose() {
-  if (m_opened && !m_saved) {
-    m_saved = true;
+  if (m_opened && !m_quitStarted) {
+    m_quitStarted = true;
     Guarded([this] { StateFiles::SaveAll(m_folder); });
     Guarded([] { PanelWiring::Close(); });
+    m_quitSaved = true;
   }
   return false;
+}
+
+void App::saveWithoutWindows() {
+  if (!m_opened || m_quitSaved)
+    return;
+  m_quitSaved = true;
+  // No box and no event: the display may be gone, and an event loop here
+  // would end the process once more.
+  const auto tell = [](const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); };
+  AppMessages::SetSink([tell](AppMessages::Kind, const QString& text) { tell(text); });
+  StateFiles::SaveAll(m_folder); // each file under its own guard; a failure is told through the sink
+  const QString tapeFailure = QStringLiteral("Error Saving Paper Tape content");
+  try {
+    if (!TapeContainer::getInstance()->saveFile())
+      tell(tapeFailure);
+  } catch (const std::exception&) {
+    tell(tapeFailure);
+  }
 }
 
 bool App::eventFilter(QObject* watched, QEvent* event) {

@@ -25,6 +25,12 @@ public:
   void Event_Open();
   // Saves both state files, once per run; never vetoes the quit.
   bool Event_CancelClose();
+  // The quit's saves when the program is to end without its quit, as when
+  // the display goes away and the window system's plugin ends the process:
+  // the state files and the tape are written as at Exit, with no window and
+  // no event; a failure is written to the error output. Nothing when the
+  // quit has saved already.
+  void saveWithoutWindows();
 
   // The real services; valid after Event_Open.
   AppServices* services() { return m_services.get(); }
@@ -38,5 +44,6 @@ private:
   std::unique_ptr<AppServices> m_services;
   QString m_folder;
   bool m_opened = false;
-  bool m_saved = false;
+  bool m_quitStarted = false;
+  bool m_quitSaved = false;
 };

@@ -16,12 +16,14 @@ constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // The handler only writes a byte into this pipe: the quit itself runs in the
 // event loop, where saving is safe.
 int signalPipe[2] = {-1, -1};
-// Set on the GUI thread when the quit event arrives, by whatever road it came.
-std::atomic<bool> quitStarted = false;
+// Set on the GUI thread when a quit signal starts its quit. A quit that Exit
+// started finishes its saves on a first signal; signals that came together
+// before their quit started are one request.
+std::atomic<bool> signalQuitStarted = false;
 static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
 
 extern "C" void OnQuitSignal(int signal) {
-  if (quitStarted.load())
+  if (signalQuitStarted.load())
     _exit(128 + signal); // asked again while quitting: the user will not wait for the quit
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
@@ -59,6 +61,7 @@ LumarineApplication::LumarineApplication(int& argc, char** argv) : QApplication(
     char byte = 0;
     while (read(signalPipe[0], &byte, 1) > 0) {
     }
+    signalQuitStarted = true;
     QCoreApplication::quit(); // Exit's own road
   });
 }
@@ -77,8 +80,6 @@ int LumarineApplication::run() {
 }
 
 bool LumarineApplication::notify(QObject* receiver, QEvent* event) {
-  if (receiver == this && event->type() == QEvent::Quit)
-    quitStarted = true;
   bool handled = false;
   Guarded([&] { handled = QApplication::notify(receiver, event); });
   return handled;

@@ -1,6 +1,7 @@
 #include "engine/clipboard_number.h"
 
 #include "engine/settings_vars.h"
+#include "engine/unicode_digits.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,6 @@
 namespace ClipboardNumber {
 namespace {
 
-constexpr std::size_t kGroupSize = 3;
 const Separators kPlain{".", ""};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -52,21 +52,24 @@ bool TakeGroupSeparator(std::string_view& text, const std::string& group) {
   return std::ranges::any_of(kSpaces, [&text](std::string_view space) { return Take(text, space); });
 }
 
-// The integer digits, with groups of three after the first group of one to
-// three when the form groups and the text does; a group of another size, or a
-// first group that starts with a zero, is no number.
-std::optional<std::string> TakeInteger(std::string_view& text, const std::string& group) {
+// The integer digits, grouped as the form groups them when the text is: the
+// last group as large as the form's last, each one before it as large as its
+// others, the first one at most that large and not starting with a zero.
+std::optional<std::string> TakeInteger(std::string_view& text, const Separators& form) {
   std::string digits = TakeDigits(text);
-  if (std::string_view rest = text; !TakeGroupSeparator(rest, group))
+  if (std::string_view rest = text; !TakeGroupSeparator(rest, form.group))
     return digits;
-  if (digits.empty() || digits.size() > kGroupSize || digits.front() == '0')
+  if (digits.empty() || digits.size() > form.otherGroups || digits.front() == '0')
     return std::nullopt;
-  while (TakeGroupSeparator(text, group)) {
-    const std::string next = TakeDigits(text);
-    if (next.size() != kGroupSize)
+  std::optional<std::string> group; // the group last taken after the first
+  while (TakeGroupSeparator(text, form.group)) {
+    if (group && group->size() != form.otherGroups)
       return std::nullopt;
-    digits += next;
+    group = TakeDigits(text);
+    digits += *group;
   }
+  if (!group || group->size() != form.lastGroup)
+    return std::nullopt;
   return digits;
 }
 
@@ -77,7 +80,7 @@ std::optional<std::string> PlainText(std::string_view text, const Separators& fo
     plain = "-";
   else
     Take(text, "+");
-  const auto integer = TakeInteger(text, form.group);
+  const auto integer = TakeInteger(text, form);
   if (!integer)
     return std::nullopt;
   std::string fraction;
@@ -144,10 +147,10 @@ std::string Text(double x) {
 }
 
 std::optional<double> Value(std::string_view text, const Separators& systemLocale) {
-  text = Trimmed(text);
+  const std::string ascii = UnicodeDigits::AsAscii(Trimmed(text));
   const Separators forms[] = {systemLocale, kPlain, {Settings_Vars::decSep, Settings_Vars::thSep}};
   for (const Separators& form : forms)
-    if (const auto plain = PlainText(text, form))
+    if (const auto plain = PlainText(ascii, form))
       return ReadPlain(*plain);
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +15,15 @@
 namespace ClipboardNumber {
 
 // A way of writing numbers: its decimal separator and its group separator
-// (empty: no grouping), each a UTF-8 text. A form that groups with a space
-// reads any space there: the space, the no-break and the narrow no-break space.
+// (empty: no grouping), each a UTF-8 text, and the sizes of its groups: the
+// one before the decimal separator, then every one before that (3 and 2 in
+// India: "12,34,567.5"). A form that groups with a space reads any space
+// there: the space, the no-break and the narrow no-break space.
 struct Separators {
   std::string decimal;
   std::string group;
+  std::size_t lastGroup = 3;
+  std::size_t otherGroups = 3;
 };
 
 // x as clipboard text: "1234.5", "-0.1", "1e+21".
@@ -27,10 +32,11 @@ std::string Text(double x);
 // The number a pasted text holds, blanks around it ignored. The text is read,
 // in this order, in the system locale's form, in the plain form Text writes
 // and in the calculator's display form under its separator setting. In the
-// first and the last, groups of three digits may be separated. A sign may lead
-// and an exponent may follow ("E+05"). A size beyond the doubles gives a signed
-// infinity, which a stored value keeps as the overflow value. Nothing when no
-// form reads the whole text.
+// first and the last, the groups of digits may be separated, the display's
+// by three. The decimal digits of any script count as their values. A sign
+// may lead and an exponent may follow ("E+05"). A size beyond the doubles
+// gives a signed infinity, which a stored value keeps as the overflow value.
+// Nothing when no form reads the whole text.
 std::optional<double> Value(std::string_view text, const Separators& systemLocale);
 
 // The number of the program's own copy: the plain form Text writes, with no

@@ -1,5 +1,6 @@
 #include "engine/json_text.h"
 
+#include "engine/byte_order_mark.h"
 #include "engine/stored_value.h"
 
 #include <array>
@@ -357,14 +358,7 @@ const Value* Value::find(std::string_view name) const {
   return nullptr;
 }
 
-std::string_view WithoutByteOrderMark(std::string_view text) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  while (text.starts_with(kByteOrderMark))
-    text.remove_prefix(kByteOrderMark.size());
-  return text;
-}
-
-std::optional<Value> Parse(std::string_view text) { return Parser(WithoutByteOrderMark(text)).document(); }
+std::optional<Value> Parse(std::string_view text) { return Parser(ByteOrderMark::Stripped(text)).document(); }
 
 std::string Write(const Value& value) {
   std::string out;

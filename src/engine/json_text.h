@@ -60,10 +60,6 @@ struct Member {
   Value value;
 };
 
-// The text after the UTF-8 byte-order marks at its start, which editors on
-// some systems put there, some once more at every save.
-std::string_view WithoutByteOrderMark(std::string_view text);
-
 // Parses one JSON value (surrounding white space and leading UTF-8
 // byte-order marks allowed); nothing on any syntax error, bad escape, invalid
 // UTF-16 surrogate or nesting deeper than 64.

@@ -107,14 +107,14 @@ double intPart(double x) {
 
 double fracPart(double x) { return x - intPart(x); }
 
-double logFn(double x) {
+double logOnePlus(double x) {
   Global_Variables::errTitle = "ERROR: Illegal argument";
   Global_Variables::errText = "'LN' of a x ≤ 0";
-  if (x <= 0) {
+  if (x <= -1) {
     Global_Variables::bError = true;
     return 0;
   }
-  return std::log(x);
+  return std::log1p(x);
 }
 
 double roundTo(double x, std::int64_t decimals) {

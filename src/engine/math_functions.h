@@ -13,9 +13,10 @@ double intPart(double x);                        // integer part toward zero, af
 double fracPart(double x);                       // x - intPart(x)
 double roundTo(double x, std::int64_t decimals); // x rounded to at most 12 decimals
 
-// ln x, as the n solver takes it. Every call presets the pending error's texts
-// "ERROR: Illegal argument" / "'LN' of a x ≤ 0"; x <= 0 records the error and gives 0.
-double logFn(double x);
+// ln(1 + x), as the n solver takes it: exact where 1 + x would round, so
+// tiny rates keep their answer. Every call presets the pending error's texts
+// "ERROR: Illegal argument" / "'LN' of a x ≤ 0"; 1 + x <= 0 records the error and gives 0.
+double logOnePlus(double x);
 
 // n! of a whole n >= 0, correctly rounded; +infinity past 170!, the last
 // factorial within the doubles; NaN for any other n.

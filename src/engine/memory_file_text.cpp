@@ -1,5 +1,6 @@
 #include "engine/memory_file_text.h"
 
+#include "engine/byte_order_mark.h"
 #include "engine/calculator_state.h"
 #include "engine/decimal_text.h"
 #include "engine/error_report.h"
@@ -330,7 +331,7 @@ std::string MemoryFileText(const MemorySections& sections) {
 void ShowFileError(const std::string& detail) { refuse(kFileErrorTitle, detail); }
 
 bool ApplyMemoryFile(std::string_view text) {
-  text = JsonText::WithoutByteOrderMark(text);
+  text = ByteOrderMark::Stripped(text);
   if (isBlank(text)) {
     ShowFileError(kNothingToLoadText);
     return false;

@@ -75,12 +75,18 @@ std::string engBody(double x, const DecimalText::Scientific& sci, const NumberFo
   const int exponent = x == 0 ? 0 : sci.exponent;
   const int k = ((exponent % 3) + 3) % 3; // the exponent goes down to a multiple of 3
   // The mantissa is rounded a second time, to one digit fewer than SCI shows;
-  // a carry gives one more integer digit (999.9999 shows as 1000.000).
+  // a carry gives one more integer digit (999.9999 shows as 1000.000), except
+  // at the top exponent, where it would reach 1E+100: the largest value ENG
+  // shows stands there instead, as SCI's does.
   std::string digits = sci.digits.substr(0, sci.digits.size() - 1);
   std::size_t integerDigits = static_cast<std::size_t>(k) + 1;
   if (sci.digits.back() >= '5' && DecimalText::IncrementLastDigit(digits)) {
-    digits.insert(digits.begin(), '1');
-    ++integerDigits;
+    if (exponent == kSciExponentLimit) {
+      digits.assign(digits.size(), '9');
+    } else {
+      digits.insert(digits.begin(), '1');
+      ++integerDigits;
+    }
   }
   return (x < 0 ? "-" : "") + mantissa(digits, integerDigits, format) + "E" + DecimalText::Exponent(exponent - k);
 }

@@ -10,11 +10,29 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMimeData>
+#include <QStringList>
 
 #include <memory>
 #include <string_view>
 
 namespace XClipboard {
+namespace {
+
+// How a locale writes numbers: its separators and its group sizes.
+ClipboardNumber::Separators LocaleForm(const QLocale& locale) {
+  ClipboardNumber::Separators form{locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+  if (form.group.empty())
+    return form;
+  // Qt tells the group sizes only through a number it writes: "12,34,56,78,90,123" in India.
+  const QStringList groups = locale.toString(Q_INT64_C(1234567890123)).split(locale.groupSeparator());
+  if (groups.size() >= 3) {
+    form.lastGroup = static_cast<std::size_t>(groups.last().toUcs4().size());
+    form.otherGroups = static_cast<std::size_t>(groups[groups.size() - 2].toUcs4().size());
+  }
+  return form;
+}
+
+} // namespace
 
 void Copy(double value) {
   const std::string text = ClipboardNumber::Text(value);
@@ -31,9 +49,8 @@ std::optional<double> Pasted() {
     if (const auto exact = ClipboardNumber::ExactValue(std::string_view(copy.constData(), copy.size())))
       return exact;
   }
-  const QLocale system; // the system's locale, unless the program chose another
-  return ClipboardNumber::Value(clipboard.text().toStdString(),
-                                {system.decimalPoint().toStdString(), system.groupSeparator().toStdString()});
+  // The system's locale, unless the program chose another.
+  return ClipboardNumber::Value(clipboard.text().toStdString(), LocaleForm(QLocale()));
 }
 
 void CopyX() { Copy(Calculator::Stk[1]); }

@@ -20,6 +20,12 @@ void StoreSolved(StoredValue& reg, double value, const std::string& title, const
     SetError(title, detail);
 }
 
+// (1 + r)^periods and (1 + r)^periods − 1 through ln(1 + r): a rate too small
+// to change 1 + r in a double keeps its effect, and the difference from 1
+// does not cancel, so tiny rates agree with the 0 % results.
+double growth(double r, double periods) { return std::exp(periods * std::log1p(r)); }
+double growthLessOne(double r, double periods) { return std::expm1(periods * std::log1p(r)); }
+
 } // namespace
 
 void TvmBrain::ClearTvmData() {
@@ -42,7 +48,7 @@ TvmBrain::Periods TvmBrain::SplitPeriods() const {
   return {Global_Methods::intPart(N), Global_Methods::fracPart(N)};
 }
 
-double TvmBrain::OddInterest(double r, double odd) const { return Odd ? std::pow(1 + r, odd) : 1 + r * odd; }
+double TvmBrain::OddInterest(double r, double odd) const { return Odd ? growth(r, odd) : 1 + r * odd; }
 
 double TvmBrain::PaymentFactor(double r) const { return Begin ? 1 + r : 1; }
 
@@ -58,10 +64,8 @@ double TvmBrain::PresentValue(double rate, Periods periods) const {
     Global_Variables::bError = true;
     return 0;
   }
-  const double v = Global_Methods::raiseTo(1 + r, whole);
-  if (Global_Variables::bError)
-    return 0;
-  const double pv = -PaymentFactor(r) * PMT * (1 - 1 / v) / r - FV / v;
+  // −c·PMT·(1 − (1 + r)^−k)/r − FV·(1 + r)^−k
+  const double pv = PaymentFactor(r) * PMT * growthLessOne(r, -whole) / r - FV * growth(r, -whole);
   return pv / OddInterest(r, odd);
 }
 
@@ -94,20 +98,16 @@ void TvmBrain::CalcN() {
     StoreSolved(N, -(PV + FV) / PMT, title, outOfRange);
     return;
   }
-  const double b = PMT / r * PaymentFactor(r);
-  double q = Global_Methods::divideBy(b - FV, b + PV);
+  // n = ln((b − FV)/(b + PV)) / ln(1 + r) with b = c·PMT/r. The quotient is
+  // 1 + g, g = −(FV + PV)·r/(c·PMT + PV·r), taken through ln(1 + g) so that
+  // nothing cancels when the rate is tiny.
+  const double g = Global_Methods::divideBy(-(FV + PV) * r, PaymentFactor(r) * PMT + PV * r);
   if (Global_Variables::bError)
     return;
-  // The logarithms overwrite the title, so their refusal reads "Illegal argument".
-  q = Global_Methods::logFn(q);
-  if (Global_Variables::bError)
-    return;
-  const double d = Global_Methods::logFn(1 + r);
-  if (Global_Variables::bError)
-    return;
-  const double n = Global_Methods::divideBy(q, d);
+  // The logarithm overwrites the title, so its refusal reads "Illegal argument".
+  const double q = Global_Methods::logOnePlus(g);
   if (!Global_Variables::bError)
-    StoreSolved(N, n, title, outOfRange);
+    StoreSolved(N, q / std::log1p(r), title, outOfRange);
 }
 
 void TvmBrain::CalcPMT() {
@@ -130,12 +130,8 @@ void TvmBrain::CalcPMT() {
     StoreSolved(PMT, -(pv + FV) / whole, title, "Can't calculate 'PMT': result out of range");
     return;
   }
-  const double v = std::pow(1 + r, -whole);
-  if (v == 1) {
-    SetError("Can't calculate 'PMT' with 'i' too close to 0%");
-    return;
-  }
-  StoreSolved(PMT, -(v * FV + pv) * r / (1 - v) / PaymentFactor(r), title,
+  // −(v·FV + PV)·r/(1 − v)/c with v = (1 + r)^−k
+  StoreSolved(PMT, (growth(r, -whole) * FV + pv) * r / growthLessOne(r, -whole) / PaymentFactor(r), title,
               "Can't calculate 'PMT': result out of range");
 }
 
@@ -153,8 +149,8 @@ void TvmBrain::CalcFV() {
   if (r == 0) {
     fv = -(PMT * whole + pv);
   } else {
-    const double v = std::pow(1 + r, -whole);
-    fv = -(PaymentFactor(r) * PMT * (1 - v) / r + pv) / v;
+    // −(c·PMT·(1 − v)/r + PV)/v with v = (1 + r)^−k
+    fv = -(PaymentFactor(r) * PMT * growthLessOne(r, whole) / r + pv * growth(r, whole));
   }
   StoreSolved(FV, fv, title, "Can't calculate 'FV': result out of range");
 }

@@ -37,11 +37,12 @@ double roundingError(double scale) {
   return kRoundingFactor * std::fabs(n()) * std::numeric_limits<double>::epsilon() * std::fabs(scale);
 }
 
-// nΣv² − (Σv)², or 0 when it is negative or within the rounding error of nΣv².
+// nΣv² − (Σv)², or 0 within the rounding error of nΣv². A spread below that
+// is plainly negative: sums no data can give, which the checks refuse.
 double spread(double sum, double sumOfSquares) {
   const double scale = n() * sumOfSquares;
   const double value = scale - sum * sum;
-  return value <= roundingError(scale) ? 0 : value;
+  return std::fabs(value) <= roundingError(scale) ? 0 : value;
 }
 
 // nΣxy − ΣyΣx, or 0 within the rounding error: its scale is the geometric
@@ -78,37 +79,41 @@ void showPair(double y, double x, const char* yKeystroke, const char* xKeystroke
   printValue(xKeystroke, Stk[1]);
 }
 
-void addTo(StoredValue& sum, double term) {
-  double result = sum + term;
-  if (Global_Methods::definedResult(result, "ERROR: Statistics"))
-    sum = result;
-}
-
-// Σ+ with sign 1, Σ− with sign −1. After the statistics marker Y is not a new y.
-void accumulate(double sign) {
+// Σ+ with sign 1, Σ− with sign −1. After the statistics marker Y is not a new
+// y, and only R1..R3 change. A sum the display cannot hold would be kept as
+// the overflow value and spoil every later result, so such a point is refused
+// before anything changes; false then, with the error pending.
+bool accumulate(double sign, const char* title) {
   PrintKeyedNumber();
   const double x = Stk[1];
   const double y = Stk[2];
-  addTo(n(), sign);
-  addTo(sumX(), sign * x);
-  addTo(sumX2(), sign * x * x);
-  if (keyPrefix != kStatisticsMarker) {
-    addTo(sumY(), sign * y);
-    addTo(sumY2(), sign * y * y);
-    addTo(sumXY(), sign * x * y);
+  const std::array<double, 6> terms{1, x, x * x, y, y * y, x * y};
+  const std::size_t changed = keyPrefix == kStatisticsMarker ? 3 : terms.size();
+  std::array<double, 6> sums{};
+  for (std::size_t k = 0; k < changed; ++k) {
+    sums[k] = StoReg[k + 1] + sign * terms[k];
+    if (!(std::fabs(sums[k]) < Global_Methods::kOverflowThreshold)) {
+      Global_Methods::SetError(title, "Sum out of range");
+      return false;
+    }
   }
+  for (std::size_t k = 0; k < changed; ++k)
+    StoReg[k + 1] = sums[k];
   if (!Settings_Vars::bALG)
     Stk[0] = x;
   Stk[1] = n();
   EndOfEditing();
   bLift = false;
+  return true;
 }
 
 // x̂,r and ŷ,r: r into Y and the estimate for the given X into X.
 void estimate(const char* title, double (*estimateFor)(double given, const Spread& s), const char* keystroke) {
   PrintKeyedNumber();
   Global_Variables::errTitle = title;
-  const Spread s; // n = 0 leaves no spread, so the last check refuses it
+  const Spread s;
+  if (n() == 0)
+    Global_Methods::SetError("Insufficient number of data samples. 'R₁' = 0");
   if (s.h == 0)
     Global_Methods::SetError("R₁•∑x•y - ∑x•∑y = 0");
   if (s.p <= 0)
@@ -158,15 +163,16 @@ void PairLift() {
 
 // Σ+
 void Key49() {
-  accumulate(1);
+  if (!accumulate(1, "ERROR: 'Σ+' calculation"))
+    return;
   keyPrefix = kStatisticsMarker;
   printValue("[ ∑+ ]", Stk[1]);
 }
 
 // g Σ−
 void Key4349() {
-  accumulate(-1);
-  printValue("[ ∑- ] =", Stk[1]);
+  if (accumulate(-1, "ERROR: 'Σ-' calculation"))
+    printValue("[ ∑- ] =", Stk[1]);
 }
 
 // g x̄
@@ -211,11 +217,15 @@ void Key436() {
 void Key4348() {
   PrintKeyedNumber();
   Global_Variables::errTitle = "ERROR: 's' calculation";
+  const Spread s;
   if (n() < 2)
     Global_Methods::SetError("Insufficient number of data samples. 'R₁' < 2");
+  if (s.dx < 0)
+    Global_Methods::SetError("n•∑x^2 - (∑x)^2 < 0");
+  if (s.dy < 0)
+    Global_Methods::SetError("n•∑y^2 - (∑y)^2 < 0");
   if (Global_Variables::bError)
     return;
-  const Spread s;
   const double scale = (n() - 1) * n();
   double stdY = std::sqrt(s.dy / scale);
   double stdX = std::sqrt(s.dx / scale);

@@ -3,8 +3,8 @@
 #include "engine/calculator_state.h"
 #include "engine/memory_file_text.h"
 #include "engine/services.h"
+#include "files/whole_file.h"
 #include "memfile/memory_file_dialogs.h"
-#include "memfile/whole_file.h"
 
 #include <QFileInfo>
 

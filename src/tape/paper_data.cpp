@@ -1,7 +1,7 @@
 #include "tape/paper_data.h"
 
-#include "memfile/kept_file.h"
-#include "memfile/whole_file.h"
+#include "engine/byte_order_mark.h"
+#include "files/file_keeper.h"
 
 #include <QDir>
 
@@ -10,8 +10,6 @@
 namespace PaperData {
 
 namespace {
-
-constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -96,10 +94,8 @@ QString FilePath(const QString& folder) { return QDir(folder).filePath(QString::
 // end, damaged bytes) starts a copy in which each line is put in that form.
 // Lines stop where the kept text would outgrow the largest tape.
 ParsedTape ParseFileText(const QByteArray& bytes, qsizetype largest) {
-  // A mark at the start is never text, however often an editor put it there.
-  qsizetype start = 0;
-  while (QByteArrayView(bytes).sliced(start).startsWith(kByteOrderMark))
-    start += kByteOrderMark.size();
+  const std::string_view whole(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  const auto start = static_cast<qsizetype>(whole.size() - ByteOrderMark::Stripped(whole).size());
   const QByteArrayView text = QByteArrayView(bytes).sliced(start);
   ParsedTape parsed;
   QByteArray copy;
@@ -139,32 +135,26 @@ LoadResult Load(const QString& folder, qsizetype largest) {
   if (folder.isEmpty())
     return result; // no folder is no place: never the working directory
   const QString path = FilePath(folder);
-  const WholeFile::Contents file = WholeFile::Read(path, largest);
+  FileKeeper::Reading file = FileKeeper::Read(path, largest);
   switch (file.found) {
-  case WholeFile::Found::Missing:
+  case FileKeeper::Found::Missing:
     return result;
-  case WholeFile::Found::FolderUnreachable:
-  case WholeFile::Found::LinkUnreachable:
-    result.unreachable = WholeFile::UnreachableNotice(path, file);
-    result.fileSafeToReplace = false;
+  case FileKeeper::Found::Unreachable:
+    result.unreachable = file.notice;
     return result;
-  case WholeFile::Found::Read: {
-    ParsedTape parsed = ParseFileText(file.bytes, largest);
-    result.lines = std::move(parsed.lines);
-    result.damagedBytes = parsed.damagedBytes;
-    result.cutShort = parsed.cutShort;
-    break;
-  }
-  case WholeFile::Found::NotAFile:
-  case WholeFile::Found::TooLarge:
-  case WholeFile::Found::Unreadable:
+  case FileKeeper::Found::Unreadable:
     result.unreadable = true;
+    result.keptAs = file.keptAs;
+    return result;
+  case FileKeeper::Found::Read:
     break;
   }
-  if (result.unreadable || result.damagedBytes || result.cutShort) {
-    result.keptAs = KeptFile::SetAside(path, result.unreadable ? KeptFile::Mode::Move : KeptFile::Mode::Copy);
-    result.fileSafeToReplace = !result.keptAs.isEmpty();
-  }
+  ParsedTape parsed = ParseFileText(file.bytes, largest);
+  result.lines = std::move(parsed.lines);
+  result.damagedBytes = parsed.damagedBytes;
+  result.cutShort = parsed.cutShort;
+  if (result.damagedBytes || result.cutShort)
+    result.keptAs = FileKeeper::KeepAside(path, KeptFile::Mode::Copy);
   return result;
 }
 
@@ -188,6 +178,8 @@ QString Notice(const LoadResult& loaded) {
   return notice + QStringLiteral(" The file as it was is kept as '%1'.").arg(loaded.keptAs);
 }
 
-bool Save(const QString& folder, const TapeLines& lines) { return WholeFile::Save(FilePath(folder), lines.fileText()); }
+bool Save(const QString& folder, const TapeLines& lines) {
+  return FileKeeper::Save(FilePath(folder), lines.fileText()) != FileKeeper::Saved::Failed;
+}
 
 } // namespace PaperData

@@ -32,23 +32,22 @@ struct LoadResult {
   bool cutShort = false;     // the tape holds the file's first lines, as many as it keeps
   QString keptAs;            // the name the file was kept under, when it was
   QString unreachable;       // what the user is told about a name that cannot be reached
-  // False when a file that needed keeping could not be kept, or the name
-  // cannot be reached: it must not be written over in this run.
-  bool fileSafeToReplace = true;
 };
 
 // Reads the tape saved in a folder, of at most `largest` bytes. A missing
 // file is an empty tape. A file with damaged bytes or more lines than the
 // tape keeps is read and also copied aside as it was; one that cannot be read
 // (a folder, a pipe or a device in its place, too large, no permission) is
-// moved aside. Both under the first free kept name (KeptFile).
+// moved aside. Both under the first free kept name (KeptFile); one that could
+// not be kept, or cannot be reached, is not written over in this run
+// (FileKeeper).
 LoadResult Load(const QString& folder, qsizetype largest = TapeLines::kLargest);
 
 // What the user is told about a load once: empty when the file was read as it was.
 QString Notice(const LoadResult& loaded);
 
 // Writes the tape into a folder whole: on any failure the old file stays
-// whole and the result is false.
+// whole and the result is false. A file the load left alone is not written.
 bool Save(const QString& folder, const TapeLines& lines);
 
 } // namespace PaperData

@@ -219,7 +219,6 @@ void TapeContainer::Event_Open(const QString& dataFolder) {
     button->Event_Open();
   applyBackgroundColor();
   PaperData::LoadResult saved = PaperData::Load(m_dataFolder, m_tape.largest());
-  m_fileSafeToReplace = saved.fileSafeToReplace;
   m_loadNotice = PaperData::Notice(saved);
   replaceTape(std::move(saved.lines));
   Global_Variables::bPrint = Settings_Vars::bTrace;
@@ -228,13 +227,15 @@ void TapeContainer::Event_Open(const QString& dataFolder) {
   emit viewTapeCheck(true);
 }
 
+bool TapeContainer::saveFile() const { return m_dataFolder.isEmpty() || PaperData::Save(m_dataFolder, m_tape); }
+
 // A tape that cannot be saved leaves the old file, printing and the check mark
 // as they were. A file the start could not keep aside or reach is not written
 // at all; the start told the user.
 void TapeContainer::Event_Close() {
   if (m_dataFolder.isEmpty())
     return; // never opened: there is no folder to save into
-  if (m_fileSafeToReplace && !PaperData::Save(m_dataFolder, m_tape)) {
+  if (!saveFile()) {
     m_messageBox(QStringLiteral("Error Saving Paper Tape content"));
     return;
   }

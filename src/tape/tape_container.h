@@ -62,6 +62,10 @@ public:
   const QString& loadNotice() const { return m_loadNotice; }
   // Saves the tape into the data folder and stops printing.
   void Event_Close();
+  // Writes the tape into the data folder it opened on, touching no window, so
+  // that it also serves when the display is gone: false when the write
+  // failed. A panel that never opened writes nothing.
+  bool saveFile() const;
 
   void setMessageBox(MessageBox messageBox) { m_messageBox = std::move(messageBox); }
 
@@ -100,7 +104,6 @@ private:
 
   QString m_dataFolder;
   QString m_loadNotice;
-  bool m_toldFull = false;         // the full tape was told since it was last cleared or read
-  bool m_fileSafeToReplace = true; // false when the file could not be kept aside or reached
+  bool m_toldFull = false; // the full tape was told since it was last cleared or read
   MessageBox m_messageBox;
 };

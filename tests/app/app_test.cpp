@@ -1,6 +1,5 @@
 #include "app/app.h"
 
-#include "app/data_folder.h"
 #include "app/main_window.h"
 #include "app_test_support.h"
 #include "engine/calculator_state.h"
@@ -9,6 +8,7 @@
 #include "engine/settings_text.h"
 #include "engine/settings_vars.h"
 #include "face/resources.h"
+#include "files/data_folder_lock.h"
 #include "support/key_press.h"
 
 #include <QApplication>
@@ -152,6 +152,41 @@ TEST_F(AppStartTest, AFolderHeldByAnotherRunIsLeftAlone) {
   EXPECT_EQ(ReadFileBytes(dataFile("Settings.txt")).toStdString(), "{\"NDIG\":12");
   EXPECT_EQ(ReadFileBytes(dataFile("Memory.txt")).toStdString(), R"({"Stk-X":7})");
   EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files).size(), 3); // the two and the other run's lock
+}
+
+// No lock can be taken on the folder (its name is a folder that cannot be
+// kept aside): the calculator starts all the same and says, naming the file,
+// that a second start would not be stopped.
+TEST_F(AppStartTest, AFolderThatCannotBeLockedStartsWithANotice) {
+  const QString lock = dataFile("Lumarine.lock");
+  QDir().mkpath(lock);
+  TakeEveryKeptName(lock);
+  WriteFileBytes(dataFile("Memory.txt"), R"({"Stk-X":7})");
+  App app;
+  app.Event_Open();
+  EXPECT_TRUE(MainWindow::getInstance()->isVisible());
+  EXPECT_EQ(Calculator::Stk[1], 7);
+  ASSERT_TRUE(EventuallyTrue([this] { return !messages.texts.isEmpty(); }));
+  ASSERT_EQ(messages.texts.size(), 1);
+  EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("'%1'").arg(lock))) << messages.texts[0].toStdString();
+  EXPECT_TRUE(messages.texts[0].contains("a second start on this data folder will not be stopped"));
+}
+
+// The window system's plugin says its display connection broke, then ends
+// the process: the work is saved first, as at Exit, with no box.
+TEST_F(AppStartTest, ADisplayThatGoesAwaySavesAsAtExit) {
+  WriteFileBytes(dataFile("Settings.txt"), R"({"TRACE":true,"WTape":true})");
+  App app;
+  app.Event_Open();
+  for (const char* line : {"8", "6", "4", "2", "36"}) // 8642 ENTER
+    ASSERT_TRUE(PressLine(line));
+  qWarning("The X11 connection broke (error 1). Did the X11 server die?");
+  const QByteArray memory = ReadFileBytes(dataFile("Memory.txt"));
+  EXPECT_TRUE(memory.contains(R"("Stk-X":8642,"Stk-Y":8642,)")) << memory.toStdString();
+  EXPECT_TRUE(ReadFileBytes(dataFile("Settings.txt")).contains(R"("TRACE":true)"));
+  EXPECT_TRUE(ReadFileBytes(dataFile("PaperData.txt")).contains("8,642.00\r\n"));
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    EXPECT_FALSE(window->isModal() && window->isVisible()) << window->metaObject()->className();
 }
 
 struct PrintingCase {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_messages.h"
-#include "memfile/kept_file.h"
+#include "files/kept_file.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -5,7 +5,8 @@
 # started here is stopped by its process id when the command ends.
 #
 #   with_desktop.sh NAME COMMAND [ARGUMENT...]
-# The command sees DISPLAY, HOME and DESKTOP_TMP (a scratch folder). NAME
+# The command sees DISPLAY, HOME, DESKTOP_TMP (a scratch folder) and
+# DESKTOP_X_SERVER_PID (the X server, for a test that ends it). NAME
 # names the run's folder under ./desktop-failure, so that runs side by side
 # never clear or fill each other's. DESKTOP_SCREEN sets the screen's size
 # (WIDTHxHEIGHT, 1600x1000 when unset). DESKTOP_SCREENS=WxH,WxH,... sets
@@ -100,6 +101,7 @@ else
   Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN:-1600x1000}x24" -nolisten tcp -noreset 3>"$DESKTOP_TMP/display" \
     2>"$DESKTOP_TMP/xvfb.log" &
 fi
+export DESKTOP_X_SERVER_PID=$!
 pids+=($!)
 display_written() { [[ $(cat "$DESKTOP_TMP/display") == *[0-9]* ]]; }
 eventually 30 display_written || { echo "the X server did not start"; cat "$DESKTOP_TMP"/x*.log; exit 1; }

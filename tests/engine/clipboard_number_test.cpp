@@ -19,6 +19,8 @@ const Separators kEnglish{".", ","};
 const Separators kGerman{",", "."};
 const Separators kFrench{",", "\u202F"};
 const Separators kSwedish{",", "\u00A0"};
+const Separators kArabic{"\u066B", "\u066C"};
+const Separators kIndian{".", ",", 3, 2};
 
 class ClipboardNumberTest : public EngineTest {};
 
@@ -127,6 +129,29 @@ TEST_F(ClipboardNumberTest, PasteReadsTheLocaleThenThePlainThenTheDisplayForm) {
       {"1E", ".", kEnglish, kRefused},
       {".", ".", kEnglish, kRefused},
       {"01,01,2024 1", ".", kEnglish, kRefused}, // a date on the display
+      // A locale whose groups before the last one have two digits.
+      {"12,34,567.5", ".", kIndian, 1234567.5},
+      {"1,00,000", ".", kIndian, 100000},
+      {"-9,87,65,43,210", ".", kIndian, -9876543210},
+      {"12,345", ".", kIndian, 12345},
+      {"1,234,567", ".", kIndian, 1234567}, // the display form
+      {"12,3,456", ".", kIndian, kRefused},
+      {"123,45,678", ".", kIndian, kRefused},
+      {"1,00,00", ".", kIndian, kRefused},
+      {"01,00,000", ".", kIndian, kRefused},
+      // Decimal digits of any script are their values, in every form.
+      {"\u0661\u066B\u0665", ".", kArabic, 1.5},                              // ١٫٥
+      {"\u0661\u0662\u0663", ".", kArabic, 123},                              // ١٢٣
+      {"-\u0661\u066C\u0662\u0663\u0664\u066B\u0665", ".", kArabic, -1234.5}, // -١٬٢٣٤٫٥
+      {"\u06F1\u06F2.\u06F5", ".", kEnglish, 12.5},                           // Persian digits, the plain form
+      {"\u0967\u0968\u0969", ".", kEnglish, 123},                             // Devanagari
+      {"\uFF11,\uFF12\uFF13\uFF14", ".", kEnglish, 1234},                     // full-width
+      {"\U0001D7CF\U0001D7D0", ".", kEnglish, 12},                            // mathematical bold digits
+      {"1\u0662E\u0663", ".", kEnglish, 12000},
+      {"\u2460", ".", kEnglish, kRefused},  // a circled one is no decimal digit
+      {"2\u00B2", ".", kEnglish, kRefused}, // nor a superscript two
+      {"\u0661\u066B", ".", kArabic, 1},
+      {"\xD9", ".", kEnglish, kRefused}, // a lead byte cut short
   };
   for (const PasteCase& c : cases) {
     S::decSep = c.decSep;

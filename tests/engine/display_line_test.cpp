@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LineCase{"fix", 1234.567, "FIX", 10, ".", " 1,234.57   "},
                       LineCase{"sci", 123456, "SCI", 10, ".", " 1.234560+05"},
                       LineCase{"eng", 123456, "ENG", 10, ".", " 123.456+03"},
+                      LineCase{"eng_overflow_value", -9.999999999E+99, "ENG", 10, ".", "-9.99999+99"},
                       LineCase{"fix_full", 1234567890, "FIX", 10, ".", " 1,234,567,890."},
                       LineCase{"all_whole", 2, "ALL", 10, ".", " 2.        "},
                       LineCase{"negative_fix", -0.5, "FIX", 10, ".", "-0.50      "},

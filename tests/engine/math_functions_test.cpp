@@ -114,18 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"huge", 1e300, 1e300, 0}),
     CaseName());
 
-TEST_F(GuardedMath, LogFnPresetsItsTextsEvenOnSuccess) {
-  EXPECT_EQ(logFn(1), 0);
-  EXPECT_NEAR(logFn(1000), 6.907755278982137, 1e-15);
+TEST_F(GuardedMath, LogOnePlusPresetsItsTextsEvenOnSuccess) {
+  EXPECT_EQ(logOnePlus(0), 0);
+  EXPECT_NEAR(logOnePlus(999), 6.907755278982137, 1e-15);
+  EXPECT_EQ(logOnePlus(1e-20), 1e-20) << "1 + x rounds to 1, its logarithm must not";
   EXPECT_FALSE(bError);
   EXPECT_EQ(errTitle, "ERROR: Illegal argument");
   EXPECT_EQ(errText, "'LN' of a x ≤ 0");
 }
 
-TEST_F(GuardedMath, LogFnRefusesANonPositiveArgument) {
-  for (const double x : {-1.0, 0.0, -0.0}) {
+TEST_F(GuardedMath, LogOnePlusRefusesOnePlusXNotPositive) {
+  for (const double x : {-2.0, -1.0}) {
     bError = false;
-    EXPECT_EQ(logFn(x), 0) << x;
+    EXPECT_EQ(logOnePlus(x), 0) << x;
     EXPECT_TRUE(bError) << x;
     EXPECT_EQ(errTitle, "ERROR: Illegal argument");
     EXPECT_EQ(errText, "'LN' of a x ≤ 0");

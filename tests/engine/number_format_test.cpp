@@ -63,6 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"eng_sixteen_digits", 123456, fmt("ENG", 2, 16), " 123.456000000E+03"},
         Case{"sci_mantissa_carry_at_top", 9.9999999E+99, fmt("SCI"), " 9.999999E+99"},
         Case{"sci_sixteen_top", 9.999999999999999E+99, fmt("SCI", 2, 16), " 9.999999999999E+99"},
+        // ENG shows one digit fewer than SCI, so its second rounding can carry
+        // at the top exponent where SCI's does not: the overflow text then.
+        Case{"eng_overflow_value", 9.999999999E+99, fmt("ENG"), " 9.99999E+99"},
+        Case{"eng_overflow_value_negative", -9.999999999E+99, fmt("ENG"), "-9.99999E+99"},
+        Case{"eng_second_rounding_carries_at_top", 9.999999E+99, fmt("ENG"), " 9.99999E+99"},
+        Case{"eng_second_rounding_below_the_carry", 9.999994E+99, fmt("ENG"), " 9.99999E+99"},
+        Case{"eng_twelve_overflow_value", 9.999999999E+99, fmt("ENG", 2, 12), " 9.9999999E+99"},
+        Case{"eng_twelve_overflow_value_negative", -9.999999999E+99, fmt("ENG", 2, 12), "-9.9999999E+99"},
+        Case{"eng_sixteen_top", 9.9999999999999E+99, fmt("ENG", 2, 16), " 9.99999999999E+99"},
+        Case{"eng_sixteen_top_negative", -9.9999999999999E+99, fmt("ENG", 2, 16), "-9.99999999999E+99"},
         Case{"plus_infinity", kInf, fmt("FIX"), " 9.999999E+99"},
         Case{"minus_infinity", -kInf, fmt("FIX"), "-9.999999E+99"},
         Case{"nan", std::numeric_limits<double>::quiet_NaN(), fmt("FIX"), " 9.999999E+99"},

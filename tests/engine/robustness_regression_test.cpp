@@ -24,12 +24,12 @@ using Global_Methods::kOverflowResult;
 
 class OverflowRegression : public EngineTest {};
 
-TEST_F(OverflowRegression, StatisticsSumsKeepTheOverflowValue) {
+TEST_F(OverflowRegression, StatisticsSumsBeyondTheDisplayAreRefused) {
   Stk[2] = 9e99; // y² is beyond the display
   Stk[1] = 6e-98;
   press("49");
-  EXPECT_EQ(StoReg[5], kOverflowResult);
-  EXPECT_EQ(StoReg[4], 9e99);
+  EXPECT_EQ(StoReg[5], 0);
+  EXPECT_EQ(StoReg[4], 0);
   press({"9", "16", "26", "9", "9", "43|49"});
   EXPECT_EQ(KeyDriver::BrokenInvariant(), "");
 }

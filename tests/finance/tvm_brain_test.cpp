@@ -120,7 +120,43 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"zero_rate_periods", {0, 0, 1000, -100, -200}, kBegin, kN, 8, 0},
         SolveCase{"zero_periods_future_value", {0, 10, 1000, -100, 0}, kEnd, kFV, -1000, 0},
         SolveCase{"rate_above_start_range", {1, 0, 100, 0, -1000}, kEnd, kI, 900, 1e-7},
-        SolveCase{"rate_found_by_scan", {2, 0, 1, -2.6, 4.25}, kEnd, kI, 10, 1e-7}));
+        SolveCase{"rate_found_by_scan", {2, 0, 1, -2.6, 4.25}, kEnd, kI, 10, 1e-7},
+        // Rates too small to change 1 + i in a double still give their own
+        // answer, the 0 % one to the last digit.
+        SolveCase{"periods_rate_below_one_plus_i", {0, 1e-15, 100, -1, 0}, kEnd, kN, 100, 1e-9},
+        SolveCase{"payment_rate_below_one_plus_i", {10, 1e-15, 100, 0, 0}, kEnd, kPMT, -10, 1e-12}));
+
+// Tiny rates approach the 0 % results (36000, 100, 360) and must not lose
+// them to cancellation in (1 + i)^n − 1. Expected values worked out at 50
+// digits for the rate the register holds.
+INSTANTIATE_TEST_SUITE_P(
+    TinyRates, TvmSolve,
+    ::testing::Values(
+        SolveCase{"future_value_1e_6", {360, 1e-6, 0, -100, 0}, kEnd, kFV, 36000.064620077113269, 1e-9},
+        SolveCase{"future_value_1e_10", {360, 1e-10, 0, -100, 0}, kEnd, kFV, 36000.000006462000001, 1e-9},
+        SolveCase{"future_value_1e_12", {360, 1e-12, 0, -100, 0}, kEnd, kFV, 36000.00000006462, 1e-9},
+        SolveCase{"present_value_1e_6", {360, 1e-6, 0, -100, 0}, kEnd, kPV, 35999.935020078409129, 1e-9},
+        SolveCase{"present_value_1e_10", {360, 1e-10, 0, -100, 0}, kEnd, kPV, 35999.999993502000001, 1e-9},
+        SolveCase{"present_value_1e_12", {360, 1e-12, 0, -100, 0}, kEnd, kPV, 35999.99999993502, 1e-9},
+        SolveCase{"payment_1e_6", {360, 1e-6, 36000, 0, 0}, kEnd, kPMT, -100.00018050010799917, 1e-12},
+        SolveCase{"payment_1e_10", {360, 1e-10, 36000, 0, 0}, kEnd, kPMT, -100.00000001805, 1e-12},
+        SolveCase{"payment_1e_12", {360, 1e-12, 36000, 0, 0}, kEnd, kPMT, -100.0000000001805, 1e-12},
+        SolveCase{"periods_1e_6", {0, 1e-6, 36000, -100, 0}, kEnd, kN, 360.00064980155844121, 1e-10},
+        SolveCase{"periods_1e_10", {0, 1e-10, 36000, -100, 0}, kEnd, kN, 360.00000006498000002, 1e-10},
+        SolveCase{"periods_1e_12", {0, 1e-12, 36000, -100, 0}, kEnd, kN, 360.0000000006498, 1e-10},
+        SolveCase{"payment_begin_1e_12", {360, 1e-12, 36000, 0, 0}, kBegin, kPMT, -100.0000000001795, 1e-12},
+        SolveCase{"odd_compound_future_value_1e_12",
+                  {360.5, 1e-12, -1000, -100, 0},
+                  kOddCompound,
+                  kFV,
+                  37000.000000068225,
+                  1e-9},
+        SolveCase{"fractional_present_value_1e_12",
+                  {360.5, 1e-12, 0, -100, 0},
+                  kFractional,
+                  kPV,
+                  36049.999999934839625,
+                  1e-9}));
 
 // ---- Every register solved back from the other four ----
 
@@ -214,7 +250,6 @@ INSTANTIATE_TEST_SUITE_P(
             "n_rate_minus_100", {0, -100, 100, -10, 0}, kEnd, kN, kTitleN, "Can't calculate 'N' with 'i' ≤ -100%"},
         ErrorCase{"n_division_by_zero", {0, 10, 100, -10, 0}, kEnd, kN, kTitleN, "Division by 0.0"},
         ErrorCase{"n_log_of_negative", {0, 10, 50, -10, -200}, kEnd, kN, kIllegal, "'LN' of a x ≤ 0"},
-        ErrorCase{"n_rate_too_small", {0, 1e-15, 100, -1, 0}, kEnd, kN, kIllegal, "Division by 0.0"},
         ErrorCase{
             "n_overflow", {0, 0, 1e308, 1e-300, 1e308}, kEnd, kN, kTitleN, "Can't calculate 'N': result out of range"},
         ErrorCase{"pmt_no_periods", {0, 5, 100, 0, 0}, kEnd, kPMT, kTitlePMT, "Can't calculate 'PMT' with 'N' = 0"},
@@ -236,12 +271,6 @@ INSTANTIATE_TEST_SUITE_P(
                   kPMT,
                   kTitlePMT,
                   "Can't calculate 'PMT' with 0 < abs('N') < 1"},
-        ErrorCase{"pmt_rate_too_small",
-                  {10, 1e-15, 100, 0, 0},
-                  kEnd,
-                  kPMT,
-                  kTitlePMT,
-                  "Can't calculate 'PMT' with 'i' too close to 0%"},
         ErrorCase{
             "pmt_overflow", {1e6, -50, 1, 0, 0}, kEnd, kPMT, kTitlePMT, "Can't calculate 'PMT': result out of range"},
         ErrorCase{

@@ -1,5 +1,6 @@
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
+#include "engine/number_format.h"
 #include "engine/settings_vars.h"
 #include "engine/stored_value.h"
 #include "finance/tvm_keys.h"
@@ -134,6 +135,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, TvmPeriodsKey,
                                            PeriodsCase{"excess_adds_a_period", 360.006, -1, 0, false, 361, 0},
                                            PeriodsCase{"negative_toward_zero", -2.3, -1, 0, false, -2, 0},
                                            PeriodsCase{"fraction_kept", 360.006, -1, 0, true, 360.006, 1e-12}));
+
+// ---- A rate of 1E-12 % shows what 0 % shows ----
+
+struct TinyRateCase {
+  const char* name;
+  std::vector<std::string> keys; // after 1 EEX 12 CHS i
+  const char* shown;
+};
+
+void PrintTo(const TinyRateCase& c, std::ostream* os) { *os << c.name; }
+
+class TvmTinyRate : public TvmKeysTest, public ::testing::WithParamInterface<TinyRateCase> {};
+
+TEST_P(TvmTinyRate, SolvesAsAtZeroPercent) {
+  const auto& c = GetParam();
+  press({"1", "26", "1", "2", "16", "12"});
+  for (const auto& key : c.keys)
+    press(key);
+  EXPECT_EQ(services.errorBoxes, std::vector<std::string>{});
+  EXPECT_EQ(Global_Methods::Display(x()), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TvmTinyRate,
+    ::testing::Values(
+        TinyRateCase{"future_value", {"3", "6", "0", "11", "0", "13", "1", "0", "0", "16", "14", "15"}, " 36,000.00"},
+        TinyRateCase{"present_value", {"3", "6", "0", "11", "0", "15", "1", "0", "0", "16", "14", "13"}, " 36,000.00"},
+        TinyRateCase{"payment", {"3", "6", "0", "11", "3", "6", "0", "0", "0", "13", "0", "15", "14"}, "-100.00"},
+        TinyRateCase{
+            "periods", {"3", "6", "0", "0", "0", "13", "1", "0", "0", "16", "14", "0", "15", "11"}, " 360.00"}),
+    CaseName());
 
 // ---- The marker decides between storing and solving ----
 

@@ -19,7 +19,6 @@ namespace {
 
 using Calculator::Stk;
 using Calculator::StoReg;
-using Global_Methods::kOverflowResult;
 using Sums = std::array<double, 6>;
 using Tape = std::vector<RecordingServices::TapeLine>;
 
@@ -50,9 +49,52 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{"enter_ends_marker", {"2", "49", "4", "36", "9", "49", "4", "49"}, {3, 15, 101, 4, 16, 36}},
         SumCase{"sigma_twice_counts_n", {"5", "36", "3", "49", "49"}, {2, 4, 10, 5, 25, 15}},
         SumCase{"keyed_sigma_minus_removes_point", {"5", "36", "3", "49", "5", "36", "3", "43|49"}, {0, 0, 0, 0, 0, 0}},
-        SumCase{"squares_beyond_the_display",
-                {"2", "36", "1", "26", "6", "0", "49"},
-                {1, 1e60, kOverflowResult, 2, 4, 2e60}}),
+        SumCase{
+            "square_at_the_top_of_the_range", {"9", "48", "9", "26", "4", "9", "49"}, {1, 9.9e49, 9.9e49 * 9.9e49}}),
+    CaseName());
+
+// A sum the display cannot hold would be kept as the overflow value and
+// corrupt every later result: the point is refused and nothing changes.
+struct RefusedSumCase {
+  const char* name;
+  std::vector<std::string> keys; // then the line of Σ+ or Σ−
+  const char* line;
+  const char* error;
+};
+
+void PrintTo(const RefusedSumCase& c, std::ostream* os) { *os << c.name; }
+
+class StatisticsSumOutOfRange : public EngineTest, public ::testing::WithParamInterface<RefusedSumCase> {};
+
+TEST_P(StatisticsSumOutOfRange, RefusesThePointAndKeepsEverything) {
+  const auto& c = GetParam();
+  for (const auto& key : c.keys)
+    press(key);
+  const auto registers = StoReg;
+  const auto stack = Stk; // last X included
+  press(c.line);
+  EXPECT_EQ(services.errorBoxes, std::vector<std::string>{c.error});
+  EXPECT_EQ(StoReg, registers);
+  EXPECT_EQ(Stk, stack);
+}
+
+constexpr const char* kSigmaPlusOutOfRange = "ERROR: 'Σ+' calculation\nSum out of range";
+constexpr const char* kSigmaMinusOutOfRange = "ERROR: 'Σ-' calculation\nSum out of range";
+
+INSTANTIATE_TEST_SUITE_P(
+    Statistics, StatisticsSumOutOfRange,
+    ::testing::Values(RefusedSumCase{"square_of_x", {"2", "36", "1", "26", "6", "0"}, "49", kSigmaPlusOutOfRange},
+                      RefusedSumCase{"square_of_y", {"1", "26", "6", "0", "36", "2"}, "49", kSigmaPlusOutOfRange},
+                      RefusedSumCase{"sum_of_squares_past_the_top",
+                                     {"9", "48", "9", "26", "4", "9", "49", "9", "48", "9", "26", "4", "9"},
+                                     "49",
+                                     kSigmaPlusOutOfRange},
+                      RefusedSumCase{
+                          "sigma_minus_to_the_negative_top", {"1", "26", "5", "0"}, "43|49", kSigmaMinusOutOfRange},
+                      RefusedSumCase{"sigma_minus_after_points",
+                                     {"3", "36", "2", "49", "2", "26", "5", "0", "36", "1"},
+                                     "43|49",
+                                     kSigmaMinusOutOfRange}),
     CaseName());
 
 class StatisticsKeys : public EngineTest {
@@ -92,6 +134,13 @@ TEST_F(StatisticsKeys, SigmaMinusInAProgramAfterSigmaPlusRemovesXOnly) {
   SetUp();
   press({"42|31", "7", "36", "3", "49", "5", "43|49", "42|31", "31"});
   EXPECT_EQ(sums(), (Sums{0, -2, -16, 7, 49, 21}));
+}
+
+TEST_F(StatisticsKeys, SumOutOfRangeStopsAProgram) {
+  press({"42|31", "1", "26", "6", "0", "49", "5", "44|9", "42|31", "31"});
+  EXPECT_EQ(services.errorBoxes, std::vector<std::string>{"ERROR: 'Σ+' calculation\nSum out of range"});
+  EXPECT_EQ(sums(), Sums{});
+  EXPECT_EQ(StoReg[9], 0) << "the line after the refused point ran";
 }
 
 TEST_F(StatisticsKeys, AlgebraicModeKeepsLastX) {
@@ -230,15 +279,30 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"x_estimate_empty", "43|1", {}, "ERROR: 'X,r' calculation\n[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0"},
         ErrorCase{"s_empty", "43|48", {}, "ERROR: 's' calculation\nInsufficient number of data samples. 'R₁' < 2"},
         ErrorCase{"weighted_empty", "43|6", {}, "ERROR: 'X,w' calculation\n∑x in R₂ = 0.0"},
+        // With no count the spreads are plainly negative, so their product
+        // passes and the count itself is refused.
         ErrorCase{"estimate_no_count",
                   "43|1",
                   {0, 2, 0, 3, 0, 0},
-                  "ERROR: 'X,r' calculation\n[R₁•∑x^2-(∑x)^2]•[R₁•∑y^2-(∑y)^2] ≤ 0"},
+                  "ERROR: 'X,r' calculation\nInsufficient number of data samples. 'R₁' = 0"},
+        // The points (1, 1), (2, 3), (3, 5), then 0 STO 1.
+        ErrorCase{"x_estimate_count_stored_zero",
+                  "43|1",
+                  {0, 6, 14, 9, 35, 22},
+                  "ERROR: 'X,r' calculation\nInsufficient number of data samples. 'R₁' = 0"},
+        ErrorCase{"y_estimate_count_stored_zero",
+                  "43|2",
+                  {0, 6, 14, 9, 35, 22},
+                  "ERROR: 'Y,r' calculation\nInsufficient number of data samples. 'R₁' = 0"},
         ErrorCase{"estimate_no_slope", "43|2", {4, 0, 2, 0, 2, 0}, "ERROR: 'Y,r' calculation\nR₁•∑x•y - ∑x•∑y = 0"},
         ErrorCase{"s_one_point_negative_y_spread",
                   "43|48",
                   {1, 0, 0, 5, 0, 0},
-                  "ERROR: 's' calculation\nInsufficient number of data samples. 'R₁' < 2"},
+                  "ERROR: 's' calculation\nn•∑y^2 - (∑y)^2 < 0"},
+        // Sums no data can give (a sum of squares stored over): the spread is
+        // far below its rounding error, a plain negative.
+        ErrorCase{"s_negative_x_spread", "43|48", {2, 5, 0, 0, 0, 0}, "ERROR: 's' calculation\nn•∑x^2 - (∑x)^2 < 0"},
+        ErrorCase{"s_negative_y_spread", "43|48", {2, 3, 5, 5, 1, 8}, "ERROR: 's' calculation\nn•∑y^2 - (∑y)^2 < 0"},
         // x = 0.7 three times, y = 1, 2, 4: the x spread is rounding noise.
         ErrorCase{"y_estimate_equal_x",
                   "43|2",
@@ -256,8 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "ERROR: 'X,r' calculation\nR₁•∑x•y - ∑x•∑y = 0"}),
     CaseName());
 
-// A spread counts as 0 only within the rounding error of its sums, or below 0:
-// equal values deviate by 0, while close values far from 0 keep their spread.
+// A spread counts as 0 only within the rounding error of its sums: equal
+// values deviate by 0, while close values far from 0 keep their spread.
 using Keys = std::vector<std::string>;
 
 struct SpreadCase {
@@ -331,7 +395,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpreadCase{"seven_tenths", threeTimes({"48", "7", "49"}), 0, 0},
                       SpreadCase{"one_point_zero_one", threeTimes({"1", "48", "0", "1", "49"}), 0, 0},
                       SpreadCase{"pairs", threeTimes({"48", "7", "36", "1", "48", "0", "1", "49"}), 0, 0},
-                      SpreadCase{"inconsistent_sums", {"2", "44|1", "5", "44|2"}, 0, 0},
                       SpreadCase{"millions", xs(kMillions), 1, 0}, SpreadCase{"ten_millions", xs(kTenMillions), 1, 0},
                       SpreadCase{"tenths", xs(kTenths), 0.1, 0}, SpreadCase{"millions_as_y", ys(kMillions), 0, 1},
                       SpreadCase{"ten_millions_as_y", ys(kTenMillions), 0, 1},

@@ -128,8 +128,10 @@ protected:
 TEST_F(PaperDataFileTest, MissingFileIsAnEmptyTape) {
   const PaperData::LoadResult loaded = PaperData::Load(dir.path());
   EXPECT_TRUE(loaded.lines.empty());
-  EXPECT_TRUE(loaded.fileSafeToReplace);
   EXPECT_TRUE(PaperData::Notice(loaded).isEmpty());
+  // Nothing stops the quit from writing the tape: the file was read whole or kept.
+  ASSERT_TRUE(PaperData::Save(dir.path(), loaded.lines));
+  EXPECT_EQ(read(path()), loaded.lines.fileText());
 }
 
 TEST_F(PaperDataFileTest, SaveThenLoadGivesTheSameBytesAndLines) {
@@ -149,10 +151,12 @@ TEST_F(PaperDataFileTest, DamagedFileIsReadAndACopyKeptAsItWas) {
   EXPECT_EQ(All(loaded.lines), (Lines{Line("a", "b"), Line("\xEF\xBF\xBD(", "")}));
   EXPECT_TRUE(loaded.damagedBytes);
   EXPECT_EQ(loaded.keptAs, QStringLiteral("PaperData.txt.bad"));
-  EXPECT_TRUE(loaded.fileSafeToReplace);
   EXPECT_EQ(read(path()), damaged);
   EXPECT_EQ(read(path() + QStringLiteral(".bad")), damaged);
   EXPECT_TRUE(PaperData::Notice(loaded).contains(QStringLiteral("'PaperData.txt.bad'")));
+  // Nothing stops the quit from writing the tape: the file was read whole or kept.
+  ASSERT_TRUE(PaperData::Save(dir.path(), loaded.lines));
+  EXPECT_EQ(read(path()), loaded.lines.fileText());
 }
 
 // A folder in the file's place cannot be read at all: it is moved aside, and
@@ -165,10 +169,12 @@ TEST_F(PaperDataFileTest, UnreadableFileIsMovedAsideUnderAFreeName) {
   EXPECT_TRUE(loaded.unreadable);
   EXPECT_TRUE(loaded.lines.empty());
   EXPECT_EQ(loaded.keptAs, QStringLiteral("PaperData.txt.bad.1"));
-  EXPECT_TRUE(loaded.fileSafeToReplace);
   EXPECT_FALSE(QFileInfo::exists(path()));
   EXPECT_EQ(read(path() + QStringLiteral(".bad")), QByteArray("kept earlier"));
   EXPECT_TRUE(PaperData::Notice(loaded).contains(QStringLiteral("'PaperData.txt.bad.1'")));
+  // Nothing stops the quit from writing the tape: the file was read whole or kept.
+  ASSERT_TRUE(PaperData::Save(dir.path(), loaded.lines));
+  EXPECT_EQ(read(path()), loaded.lines.fileText());
 }
 
 // A file written elsewhere with more than the tape keeps: its first lines

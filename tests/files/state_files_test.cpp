@@ -1,6 +1,6 @@
-#include "app/state_files.h"
+#include "files/state_files.h"
 
-#include "app_test_support.h"
+#include "app/app_test_support.h"
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/memory_text.h"

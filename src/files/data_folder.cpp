@@ -1,4 +1,4 @@
-#include "app/data_folder.h"
+#include "files/data_folder.h"
 
 #include "engine/global_variables.h"
 
@@ -19,14 +19,3 @@ QString Locate() { return QStandardPaths::writableLocation(QStandardPaths::AppDa
 bool Ensure(const QString& folder) { return !folder.isEmpty() && QDir().mkpath(folder); }
 
 } // namespace DataFolder
-
-// No folder is no place for a lock: never the working directory.
-DataFolderLock::DataFolderLock(const QString& folder)
-    : m_file(folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Lumarine.lock"))) {
-  if (folder.isEmpty())
-    return;
-  // The lock is held for the whole run, however long: only a holder that is
-  // no longer running makes it stale, never its age.
-  m_file.setStaleLockTime(0);
-  m_heldElsewhere = !m_file.tryLock(0) && m_file.error() == QLockFile::LockFailedError;
-}

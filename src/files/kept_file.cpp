@@ -1,7 +1,12 @@
-#include "memfile/kept_file.h"
+#include "files/kept_file.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace KeptFile {
 namespace {
@@ -11,14 +16,32 @@ QString KeptName(const QString& path, int number) {
   return number == 0 ? bad : bad + u'.' + QString::number(number);
 }
 
-// QFile never replaces an existing file when it renames or copies. Only a
-// regular file is copied: copying a pipe would wait for a writer, and a
-// device like /dev/zero would never end.
+// Gives the name itself, a link included (even one to nothing), another
+// name, never replacing a name that exists.
+bool Rename(const QString& path, const QString& kept) {
+  const QByteArray from = QFile::encodeName(path);
+  const QByteArray to = QFile::encodeName(kept);
+#ifdef RENAME_NOREPLACE
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno != EINVAL && errno != ENOSYS)
+    return false;
+#endif
+  // Where the system cannot rename without replacing: a second name, then the first goes.
+  if (::link(from.constData(), to.constData()) != 0)
+    return false;
+  ::unlink(from.constData());
+  return true;
+}
+
+// QFile never replaces an existing file when it copies. Only a regular file
+// is copied: copying a pipe would wait for a writer, and a device like
+// /dev/zero would never end.
 bool Keep(const QString& path, const QString& kept, Mode mode) {
   const bool regular = QFileInfo(path).isFile();
   if (mode == Mode::Copy)
     return regular && QFile::copy(path, kept);
-  if (QFile::rename(path, kept))
+  if (Rename(path, kept))
     return true;
   // A file that cannot be renamed may still be copied; it must not stay in place.
   if (!regular || !QFile::copy(path, kept))

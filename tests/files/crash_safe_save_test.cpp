@@ -6,9 +6,9 @@
 // write reaches that offset, however busy the machine is. With that signal
 // ignored, the same limit is a disk that fills up at that byte: the save must
 // say it failed and leave the old file whole.
-#include "app/state_files.h"
+#include "files/state_files.h"
 
-#include "app_test_support.h"
+#include "app/app_test_support.h"
 #include "engine/calculator_state.h"
 #include "engine/memory_file_text.h"
 #include "engine/memory_text.h"

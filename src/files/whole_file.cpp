@@ -1,4 +1,4 @@
-#include "memfile/whole_file.h"
+#include "files/whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +63,15 @@ QString BrokenFolderLink(const QString& path) {
   return SystemWords(errno);
 }
 
+// A new name lasts through a power cut only once the folder that holds it is
+// on the disk too. The folder is the one of the file a link leads to.
+bool SyncFolderOf(const QString& path) {
+  const QString folder = QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath();
+  const Descriptor entries(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // A file system that cannot sync a folder says so with EINVAL: nothing more can be done there.
+  return entries.get() >= 0 && (::fsync(entries.get()) == 0 || errno == EINVAL);
+}
+
 } // namespace
 
 Contents Read(const QString& path, qint64 limit) {
@@ -112,7 +121,7 @@ bool Save(const QString& path, QByteArrayView bytes) {
   // empty. So every byte is flushed and synced first, where each error counts;
   // an uncommitted new file is removed and the old one stays.
   return file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0 &&
-         file.commit();
+         file.commit() && SyncFolderOf(path);
 }
 
 } // namespace WholeFile

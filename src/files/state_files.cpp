@@ -1,13 +1,11 @@
-#include "app/state_files.h"
+#include "files/state_files.h"
 
 #include "app/app_messages.h"
 #include "engine/memory_text.h"
 #include "engine/settings_text.h"
-#include "memfile/kept_file.h"
-#include "memfile/whole_file.h"
+#include "files/file_keeper.h"
 
 #include <QDir>
-#include <QSet>
 
 #include <optional>
 #include <string>
@@ -23,62 +21,39 @@ constexpr qint64 kMaxFileSize = 16 * 1024 * 1024; // far beyond any file the pro
 constexpr qsizetype kMostNamedMembers = 12;
 
 using Reader = std::optional<std::vector<std::string>> (*)(const std::string&);
-using WholeFile::Found;
-
-// The files of this run that the start could neither take whole and keep
-// aside, nor reach: the quit must not write over them.
-QSet<QString>& leftAlone() {
-  static QSet<QString> paths;
-  return paths;
-}
-
-// The report on a file that was read: the members it dropped, copied aside.
-ReadReport readText(const QString& path, const QByteArray& bytes, Reader read) {
-  const auto dropped = read(bytes.toStdString());
-  if (!dropped)
-    return {ReadResult::Damaged, {}, KeptFile::SetAside(path, KeptFile::Mode::Move), {}};
-  ReadReport report{ReadResult::Applied, {}, {}, {}};
-  for (const std::string& member : *dropped)
-    report.dropped << QString::fromStdString(member);
-  if (!report.dropped.isEmpty())
-    report.keptAs = KeptFile::SetAside(path, KeptFile::Mode::Copy);
-  return report;
-}
+using FileKeeper::Found;
 
 ReadReport readFile(const QString& folder, const QString& name, Reader read) {
   if (folder.isEmpty())
     return {}; // no folder is no place: never the working directory
   const QString path = QDir(folder).filePath(name);
-  const WholeFile::Contents file = WholeFile::Read(path, kMaxFileSize);
-  ReadReport report;
+  const FileKeeper::Reading file = FileKeeper::Read(path, kMaxFileSize);
   switch (file.found) {
   case Found::Missing:
     return {};
-  case Found::FolderUnreachable:
-  case Found::LinkUnreachable:
-    report = {ReadResult::Unreachable, {}, {}, WholeFile::UnreachableNotice(path, file)};
-    break;
-  case Found::Read:
-    report = readText(path, file.bytes, read);
-    break;
-  case Found::NotAFile:
-  case Found::TooLarge:
+  case Found::Unreachable:
+    return {ReadResult::Unreachable, {}, {}, file.notice};
   case Found::Unreadable:
-    report = {ReadResult::Damaged, {}, KeptFile::SetAside(path, KeptFile::Mode::Move), {}};
+    return {ReadResult::Damaged, {}, file.keptAs, {}};
+  case Found::Read:
     break;
   }
-  const bool neededKeeping = report.result == ReadResult::Damaged || !report.dropped.isEmpty();
-  if (report.result == ReadResult::Unreachable || (neededKeeping && report.keptAs.isEmpty()))
-    leftAlone().insert(path);
+  const auto dropped = read(file.bytes.toStdString());
+  if (!dropped)
+    return {ReadResult::Damaged, {}, FileKeeper::KeepAside(path, KeptFile::Mode::Move), {}};
+  ReadReport report{ReadResult::Applied, {}, {}, {}};
+  for (const std::string& member : *dropped)
+    report.dropped << QString::fromStdString(member);
+  if (!report.dropped.isEmpty())
+    report.keptAs = FileKeeper::KeepAside(path, KeptFile::Mode::Copy);
   return report;
 }
 
 void writeFile(const QString& folder, const QString& name, const std::string& text, const QString& failure) {
-  const QString path = QDir(folder).filePath(name);
-  if (leftAlone().contains(path))
-    return; // the start told the user once
-  // No folder is no place: never the working directory.
-  if (folder.isEmpty() || !WholeFile::Save(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))))
+  // No folder is no place: never the working directory. A file left alone was told of at start.
+  if (folder.isEmpty() ||
+      FileKeeper::Save(QDir(folder).filePath(name), QByteArrayView(text.data(), static_cast<qsizetype>(text.size()))) ==
+          FileKeeper::Saved::Failed)
     AppMessages::Show(AppMessages::Kind::Warning, failure);
 }
 
@@ -130,9 +105,10 @@ void SaveAll(const QString& folder) {
   }
 }
 
-QString StartNotice(const ReadReport& settings, const ReadReport& memory, const QString& tapeNotice) {
+QString StartNotice(const ReadReport& settings, const ReadReport& memory, const QStringList& others) {
   QStringList paragraphs{fileParagraph(kSettings, settings, QStringLiteral("its factory settings")),
-                         fileParagraph(kMemory, memory, QStringLiteral("a cleared memory")), tapeNotice};
+                         fileParagraph(kMemory, memory, QStringLiteral("a cleared memory"))};
+  paragraphs += others;
   paragraphs.removeAll(QString());
   paragraphs.removeDuplicates(); // a folder that cannot be reached is told once for all its files
   return paragraphs.join(QStringLiteral("\n\n"));

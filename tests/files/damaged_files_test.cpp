@@ -1,9 +1,9 @@
 // Hand-edited, damaged and foreign files in every place the program reads
 // one: what the user is told, what loads, and that a file kept aside earlier
 // is never replaced.
-#include "app/state_files.h"
+#include "files/state_files.h"
 
-#include "app_test_support.h"
+#include "app/app_test_support.h"
 #include "engine/calculator_state.h"
 #include "engine/global_variables.h"
 #include "engine/services.h"

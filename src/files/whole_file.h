@@ -34,8 +34,10 @@ QString UnreachableNotice(const QString& path, const Contents& contents);
 
 // Replaces the file with the bytes, whole: they are written, flushed and
 // synced to a new file beside it, which takes the file's place only when
-// every step succeeded. On any error the old file stays as it was and the
-// result is false. A link is kept: the file it leads to is replaced.
+// every step succeeded; then the folder is synced, so that the save lasts
+// through a power cut. On any error before the new file takes its place the
+// old file stays as it was; on any error at all the result is false. A link
+// is kept: the file it leads to is replaced.
 bool Save(const QString& path, QByteArrayView bytes);
 
 } // namespace WholeFile

@@ -38,8 +38,9 @@ ReadReport ReadMemory(const QString& folder);
 // other file is still written.
 void SaveAll(const QString& folder);
 
-// The one notice at start about the state files and the tape: what could not
-// be read, what was dropped and where each file was kept; empty when all was well.
-QString StartNotice(const ReadReport& settings, const ReadReport& memory, const QString& tapeNotice);
+// The one notice at start about the data folder's files: what could not be
+// read, what was dropped and where each file was kept, then what the lock
+// file and the tape say of themselves; empty when all was well.
+QString StartNotice(const ReadReport& settings, const ReadReport& memory, const QStringList& others);
 
 } // namespace StateFiles

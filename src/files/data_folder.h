@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The data folder: "KOVSoftware/KOV-LYN Lumarine" inside the user's
+// application-data folder. It holds Settings.txt, Memory.txt and PaperData.txt.
+namespace DataFolder {
+
+// Gives the application the organisation and product names the folder is named after.
+void SetIdentity();
+
+// The folder's path; it may not exist yet.
+QString Locate();
+
+// Creates the folder with any missing parents; false when it cannot be made.
+bool Ensure(const QString& folder);
+
+} // namespace DataFolder
