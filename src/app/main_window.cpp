@@ -147,9 +147,25 @@ void MainWindow::leaveMaximised() {
 
 void MainWindow::awaitQuiet() { m_quiet.start(); }
 
+// Made before it is shown, the window may already know its frame.
 void MainWindow::Event_Open() {
   create();
+  const QMargins frame = windowHandle()->frameMargins();
+  if (!frame.isNull())
+    noteFrame(frame);
   m_placement.open(Global_Variables::scrScale);
+}
+
+// The frame is taken once, from the window system before the window is
+// shown where it knows the frame then, or else once the window has been
+// activated: before that the frame read can be anything, and a maximised
+// window's frame is not its own.
+void MainWindow::noteFrame(const QMargins& frame) {
+  const bool valid = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+  if (m_framed || !valid || isMaximized())
+    return;
+  m_framed = true;
+  m_placement.framed(frame);
 }
 
 void MainWindow::UpdateLayout() { m_placement.relayout(); }
@@ -216,13 +232,8 @@ bool MainWindow::event(QEvent* event) {
     windowHandle()->installEventFilter(this); // installing it again at a later showing changes nothing
   if (event->type() == QEvent::WindowActivate) {
     m_keyInput->setFocus(Qt::ActiveWindowFocusReason);
-    // Once active, the window has been framed; a maximised window's frame is not its own.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const bool valid = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
-    if (!m_framed && valid && !isMaximized()) {
-      m_framed = true;
-      Guarded([&] { m_placement.framed(frame); });
-    }
+    if (windowHandle())
+      Guarded([this] { noteFrame(windowHandle()->frameMargins()); });
   }
   return QMainWindow::event(event);
 }

@@ -78,6 +78,7 @@ private:
   void askGeometry(const QRect& inside, bool again) override;
   void leaveMaximised() override;
   void awaitQuiet() override;
+  void noteFrame(const QMargins& frame);
   // The content at the smallest scale with the shown panels.
   QSize smallestContent() const;
 

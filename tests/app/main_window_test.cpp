@@ -252,10 +252,9 @@ TEST_F(MainWindowTest, AUserResizeSetsTheScaleAndTheLayoutsOwnSizeDoesNotFeedBac
   EXPECT_EQ(window.size(), QSize(1000, 583));
 
   // A size the user drags to goes through the rule; the window takes the layout's size once the drag ends.
-  QResizeEvent dragged(QSize(1200, 583), window.size());
-  QCoreApplication::sendEvent(window.windowHandle(), &dragged);
+  window.windowHandle()->setGeometry(QRect(window.geometry().topLeft(), QSize(1200, 583)));
+  EXPECT_TRUE(EventuallyTrue([&] { return window.settled() && window.size() == QSize(1200, 700); }));
   EXPECT_DOUBLE_EQ(Global_Variables::scrScale, 0.5);
-  EXPECT_TRUE(EventuallyTrue([&] { return window.size() == QSize(1200, 700); }));
 }
 
 TEST_F(MainWindowTest, APanelFlagReservesNoRoomUntilThePanelExists) {

@@ -62,7 +62,6 @@ protected:
     MenuHooks hooks;
     hooks.updateLayout = [this] { window.layout(); };
     hooks.chooseScale = [this](double scale, bool centre) {
-      Global_Variables::scrScale = scale; // as the window's placement lays it out on a screen large enough
       window.layout();
       ++window.scalesChosen;
       if (centre)
