@@ -27,7 +27,8 @@ namespace {
 
 constexpr int kErrorSound = -1;
 constexpr int kKeyUpClick = 1;
-constexpr int kQuietMs = 250; // no report for this long: the user has let go of the frame
+constexpr int kQuietMs = 250;     // no report for this long: the user has let go of the frame
+constexpr int kQuietLateMs = 100; // a timer running out later than this ran out while the program was busy
 
 std::int64_t characterCode(const QString& key) {
   const auto code = key.toUcs4();
@@ -43,7 +44,11 @@ MainWindow* MainWindow::getInstance() {
 }
 
 // The panels inside go with it; the next getInstance makes a new window.
-MainWindow::~MainWindow() { Instance = nullptr; }
+MainWindow::~MainWindow() {
+  if (QWindow* handle = windowHandle())
+    handle->removeEventFilter(this);
+  Instance = nullptr;
+}
 
 MainWindow::MainWindow() : m_face(*CalcContainer::getInstance()), m_placement(*this) {
   setWindowTitle(QString::fromStdString(Global_Variables::appName));
@@ -72,10 +77,12 @@ MainWindow::MainWindow() : m_face(*CalcContainer::getInstance()), m_placement(*t
   m_quiet.setSingleShot(true);
   m_quiet.setInterval(kQuietMs);
   connect(&m_quiet, &QTimer::timeout, this, [this] {
-    // After a long layout the timer can run out before the reports queued
-    // meanwhile are read: they come first, and any of them waits anew.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (!m_quiet.isActive())
+    // A timer that ran out late ran out while the program was busy (laying the
+    // face out for a drag, say), and reports may have queued up meanwhile:
+    // they are read before the moment counts as quiet.
+    if (m_quietSince.elapsed() > kQuietMs + kQuietLateMs)
+      awaitQuiet();
+    else
       Guarded([this] { Event_Resized(); });
   });
 }
@@ -126,7 +133,6 @@ void MainWindow::layOut(double scale, int memoryHeight) {
   m_content->setMinimumSize(m_content->minimumSize().boundedTo(smallestContent()));
 }
 
-// The window system stops a drag of the frame at the smallest layout.
 void MainWindow::askGeometry(const QRect& inside, bool again) {
   QWindow* handle = windowHandle();
   // The toolkit sends nothing for a geometry it believes the window has,
@@ -136,6 +142,7 @@ void MainWindow::askGeometry(const QRect& inside, bool again) {
   setGeometry(inside);
   if (handle)
     handle->setGeometry(inside); // the widget may already believe the size while the window system kept another
+  // Raised with the size, so that the window system stops a drag of the frame at the smallest layout.
   m_content->setMinimumSize(smallestContent());
 }
 
@@ -145,27 +152,19 @@ void MainWindow::leaveMaximised() {
       Qt::QueuedConnection);
 }
 
-void MainWindow::awaitQuiet() { m_quiet.start(); }
+void MainWindow::awaitQuiet() {
+  m_quiet.start();
+  m_quietSince.start();
+}
 
-// Made before it is shown, the window may already know its frame.
+// Made before it is shown, the window may already know its frame; where it
+// does not, the frame reads as none until the window system has framed it.
 void MainWindow::Event_Open() {
   create();
   const QMargins frame = windowHandle()->frameMargins();
   if (!frame.isNull())
-    noteFrame(frame);
+    m_placement.framed(frame);
   m_placement.open(Global_Variables::scrScale);
-}
-
-// The frame is taken once, from the window system before the window is
-// shown where it knows the frame then, or else once the window has been
-// activated: before that the frame read can be anything, and a maximised
-// window's frame is not its own.
-void MainWindow::noteFrame(const QMargins& frame) {
-  const bool valid = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
-  if (m_framed || !valid || isMaximized())
-    return;
-  m_framed = true;
-  m_placement.framed(frame);
 }
 
 void MainWindow::UpdateLayout() { m_placement.relayout(); }
@@ -203,20 +202,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     Guarded([&] { Event_Resizing(QRect(windowHandle()->position(), static_cast<QResizeEvent*>(event)->size())); });
     break;
   case QEvent::WindowStateChange:
-    if (!(windowHandle()->windowStates() & Qt::WindowMaximized))
-      Guarded([this] { m_placement.maximisedChanged(false); });
+    Guarded([this] { m_placement.maximisedChanged(windowHandle()->windowStates() & Qt::WindowMaximized); });
     break;
   default:
     break;
   }
   return QMainWindow::eventFilter(watched, event);
-}
-
-// The window system's maximise is answered by the placement.
-void MainWindow::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && isMaximized())
-    Guarded([this] { m_placement.maximisedChanged(true); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -232,8 +223,9 @@ bool MainWindow::event(QEvent* event) {
     windowHandle()->installEventFilter(this); // installing it again at a later showing changes nothing
   if (event->type() == QEvent::WindowActivate) {
     m_keyInput->setFocus(Qt::ActiveWindowFocusReason);
+    // Once active, the window has been framed.
     if (windowHandle())
-      Guarded([this] { noteFrame(windowHandle()->frameMargins()); });
+      Guarded([this] { m_placement.framed(windowHandle()->frameMargins()); });
   }
   return QMainWindow::event(event);
 }

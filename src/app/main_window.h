@@ -4,6 +4,7 @@
 #include "app/window_host.h"
 #include "app/window_placement.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -58,7 +59,6 @@ public:
 
 protected:
   bool event(QEvent* event) override;
-  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   // Keys a control of the window (the tape list) left alone go to the calculator.
@@ -78,7 +78,6 @@ private:
   void askGeometry(const QRect& inside, bool again) override;
   void leaveMaximised() override;
   void awaitQuiet() override;
-  void noteFrame(const QMargins& frame);
   // The content at the smallest scale with the shown panels.
   QSize smallestContent() const;
 
@@ -89,7 +88,7 @@ private:
   QWidget* m_memory = nullptr;
   std::function<void()> m_memoryLayout;
   KeyRouting::HeldKeys m_heldKeys;
-  QTimer m_quiet;        // restarted by every report of the window system; runs out once it has held still
-  bool m_framed = false; // the placement has the window system's frame
+  QTimer m_quiet; // restarted by every report of the window system; runs out once it has held still
+  QElapsedTimer m_quietSince;
   WindowPlacement m_placement;
 };

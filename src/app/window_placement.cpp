@@ -3,7 +3,6 @@
 #include "app/main_layout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -88,11 +87,13 @@ QPoint WindowPlacement::centred(QSize inside, const WindowHost::Screen& screen) 
   return MainLayout::CenteredOrigin(screen.available, inside.grownBy(frame)) + QPoint(frame.left(), frame.top());
 }
 
-QPoint WindowPlacement::keptOn(QRect inside, const WindowHost::Screen& screen) const {
+QRect WindowPlacement::keptOn(QRect inside, const WindowHost::Screen& screen) const {
   if (screen.available.isEmpty())
-    return inside.topLeft();
+    return inside;
   const QMargins frame = this->frame();
-  return MainLayout::InsideOrigin(inside.marginsAdded(frame), screen.available) + QPoint(frame.left(), frame.top());
+  inside.moveTopLeft(MainLayout::InsideOrigin(inside.marginsAdded(frame), screen.available) +
+                     QPoint(frame.left(), frame.top()));
+  return inside;
 }
 
 void WindowPlacement::ask(const QRect& inside) {
@@ -105,17 +106,23 @@ void WindowPlacement::ask(const QRect& inside) {
 
 QRect WindowPlacement::current() const { return m_movedTo ? QRect(*m_movedTo, m_rest.size()) : m_rest; }
 
+void WindowPlacement::userTookOver() {
+  m_openingStands = false;
+  m_answer.reset();
+  m_panelChanges.clear();
+}
+
 void WindowPlacement::place(bool centre) {
   const QRect now = current();
   const WindowHost::Screen screen = screenOf(now);
   const QSize size = layOut(screen);
-  const QPoint origin = centre ? centred(size, screen) : keptOn(QRect(now.topLeft(), size), screen);
-  ask(QRect(origin, size));
+  ask(centre ? QRect(centred(size, screen), size) : keptOn(QRect(now.topLeft(), size), screen));
 }
 
 // The panels as they were before the last change give back the window as
 // it was, though room was made for the panel by a smaller scale or a move.
 void WindowPlacement::placeForPanels() {
+  m_openingStands = false;
   const QRect now = current();
   if (!m_panelChanges.empty()) {
     const PanelChange& last = m_panelChanges.back();
@@ -124,7 +131,7 @@ void WindowPlacement::placeForPanels() {
       m_panelChanges.pop_back();
       const WindowHost::Screen screen = screenOf(before);
       const QSize size = layOut(screen);
-      ask(QRect(keptOn(QRect(before.topLeft(), size), screen), size));
+      ask(keptOn(QRect(before.topLeft(), size), screen));
       return;
     }
   }
@@ -145,20 +152,16 @@ void WindowPlacement::open(double storedScale) {
   m_panelChanges.clear();
   m_openingStands = true;
   m_wanted = MainLayout::ClampScale(storedScale);
-  m_state = State::Framing; // whatever the window system does before the first quiet moment is its taking the window on
+  m_state = State::Framing;
   placeAsOpened();
 }
 
 void WindowPlacement::chooseScale(double scale, bool centre) {
-  m_openingStands = false;
-  m_answer.reset();
-  m_panelChanges.clear();
+  userTookOver();
   m_wanted = MainLayout::ClampScale(scale);
-  if (m_state == State::Maximising)
-    return; // the answer lays out
-  // The scale chosen wins over the opening's and over any drag under way.
   m_state = State::Resting;
   m_drag.reset();
+  m_maximise.reset();
   place(centre);
 }
 
@@ -176,12 +179,14 @@ void WindowPlacement::relayout() {
     followDrag();
     break;
   case State::Maximising:
-    break; // the answer lays out
+    layOut(screenOf(m_rest)); // the panels show at once; the answer places the window
+    break;
   }
 }
 
 void WindowPlacement::framed(const QMargins& frame) {
-  if (m_frame == frame)
+  const bool valid = frame.left() >= 0 && frame.top() >= 0 && frame.right() >= 0 && frame.bottom() >= 0;
+  if (m_frame || !valid || m_maximised)
     return;
   m_frame = frame;
   if (!m_opened || m_state == State::Dragging || m_state == State::Maximising)
@@ -202,7 +207,6 @@ void WindowPlacement::framed(const QMargins& frame) {
 void WindowPlacement::reported(const QRect& inside) {
   const QRect before = m_windowSystemHas.value_or(m_rest);
   m_windowSystemHas = inside;
-  m_reported = inside;
   m_host.awaitQuiet();
   switch (m_state) {
   case State::Resting:
@@ -227,11 +231,9 @@ void WindowPlacement::reported(const QRect& inside) {
   }
 }
 
+// What the drag ends in decides whether the user changed anything.
 void WindowPlacement::startDrag(const QRect& dragged, Qt::Edges moving) {
-  m_drag = Drag{{current(), m_wanted}, dragged, moving};
-  m_openingStands = false;
-  m_answer.reset();
-  m_panelChanges.clear();
+  m_drag = Drag{{current(), m_wanted, m_scale}, dragged, moving};
   m_state = State::Dragging;
   followDrag();
 }
@@ -260,17 +262,18 @@ void WindowPlacement::followDrag() {
   layOut(screen);
 }
 
-// A drag that ended where it began (the window system's own sizes, come and
-// gone, or late answers to earlier requests) keeps the scale as it was.
+// A drag that ended at the size it began with (the window system's own
+// sizes, come and gone, or late answers to earlier requests) changed nothing.
 void WindowPlacement::endDrag() {
   const Drag drag = *std::exchange(m_drag, std::nullopt);
   m_state = State::Resting;
   if (drag.dragged.size() == drag.before.inside.size())
     m_wanted = drag.before.wanted;
+  else
+    userTookOver();
   const WindowHost::Screen screen = screenOf(drag.before.inside);
   const QSize size = layOut(screen);
-  const QPoint anchored = MainLayout::AnchoredOrigin(drag.dragged, drag.moving, size);
-  ask(QRect(keptOn(QRect(anchored, size), screen), size));
+  ask(keptOn(QRect(MainLayout::AnchoredOrigin(drag.dragged, drag.moving, size), size), screen));
 }
 
 // A maximised window would take the whole screen whatever the face's
@@ -292,17 +295,19 @@ void WindowPlacement::maximisedChanged(bool maximised) {
 }
 
 void WindowPlacement::startMaximise() {
-  Rest before{m_rest, m_wanted};
+  Rest before{m_rest, m_wanted, m_scale};
   if (m_drag) { // a size reported on the way to the maximise was no drag
     before = m_drag->before;
     m_wanted = before.wanted;
+    m_scale = before.scale;
     m_drag.reset();
   }
-  m_openingStands = false;
-  m_panelChanges.clear();
   const bool answerShown = m_answer && m_answer->scale == m_scale && m_answer->tape == m_host.tapeShown() &&
                            m_answer->memory == m_host.memoryShown();
+  m_openingStands = false;
+  m_panelChanges.clear();
   m_maximise = Maximise{answerShown ? m_answer->before : before, answerShown, false};
+  m_asksAgain = 0;
   m_state = State::Maximising;
   m_host.leaveMaximised();
   m_host.awaitQuiet();
@@ -316,7 +321,7 @@ void WindowPlacement::answerMaximise() {
     m_answer.reset();
     m_wanted = maximise.before.wanted;
     const QSize size = layOut(screen);
-    ask(QRect(keptOn(QRect(maximise.before.inside.topLeft(), size), screen), size));
+    ask(keptOn(QRect(maximise.before.inside.topLeft(), size), screen));
     return;
   }
   m_wanted = MainLayout::kMaxScale;
@@ -325,16 +330,31 @@ void WindowPlacement::answerMaximise() {
   m_answer = Answer{maximise.before, m_scale, m_host.tapeShown(), m_host.memoryShown()};
 }
 
-// At rest, the window is where the user moved it, at the size asked for; a
+// A window system that keeps the window maximised has it so: the face is
+// laid out for the window's screen and the window left as it is.
+void WindowPlacement::leaveMaximised() {
+  if (m_asksAgain++ < kAsksAgain) {
+    m_host.leaveMaximised();
+    m_host.awaitQuiet();
+    return;
+  }
+  m_maximise.reset();
+  m_state = State::Resting;
+  layOut(screenOf(m_rest));
+}
+
+// At rest, the window is where it was moved to, at the size asked for; a
 // size the window system dropped (it may drop what is asked of it while the
 // user still holds the frame) is asked for again, a few times at most.
 void WindowPlacement::checkRest() {
-  if (m_movedTo)
-    m_rest.moveTopLeft(*std::exchange(m_movedTo, std::nullopt));
-  if (!m_reported)
+  m_movedTo.reset();
+  if (!m_windowSystemHas)
     return;
-  if (m_reported->size() == m_rest.size()) {
-    m_rest = *m_reported;
+  if (m_windowSystemHas->size() == m_rest.size()) {
+    // Once framed, the window system places the window no more: a move is the user's.
+    if (m_frame && m_windowSystemHas->topLeft() != m_rest.topLeft())
+      m_openingStands = false;
+    m_rest = *m_windowSystemHas;
     m_asksAgain = 0;
     return;
   }
@@ -354,12 +374,10 @@ void WindowPlacement::quiet() {
     endDrag();
     break;
   case State::Maximising:
-    if (m_maximised) {
-      m_host.leaveMaximised();
-      m_host.awaitQuiet();
-    } else {
+    if (m_maximised)
+      leaveMaximised();
+    else
       answerMaximise();
-    }
     break;
   case State::Framing:
     m_state = State::Resting;

@@ -14,39 +14,39 @@
 // and its frame lies on the screen holding most of it; the scale never asks
 // for more than that screen holds.
 //
-// States, and what moves the placement from one to another:
-//   Resting     A layout (a panel shown or hidden, a scale chosen) asks for
-//               its size where the window stands; a panel hidden again gives
-//               back the window before it was shown. A size reported other
-//               than the one asked for and the one reported before (a request
-//               on its way): Dragging. A maximised window: Maximising. A View
-//               size chosen ends any other state but Maximising here.
-//               A quiet moment checks the window: a size the window system
-//               dropped is asked for again, a place the user moved the
-//               window to becomes its place.
-//   Dragging    The user drags the frame. The scale follows the edges moving
-//               from one report to the next (at a corner, the side changed
-//               more), and the face and the panels follow at once while the
-//               window keeps the dragged size. Quiet: the layout's size is
-//               asked for with the opposite edges kept, or the scale before
-//               where the drag ended at the size it began with; Resting. A
-//               drag held still past a quiet moment goes on as a drag of the
-//               same edges.
+// States, and what moves the placement from one to another. The window opens
+// in Framing.
+//   Framing     The window has just opened, or the window system has framed
+//               it while the opening still stands (nothing the user did
+//               since): its reports are its own until it reports the window
+//               where asked (Resting). Quiet: the opening's place and scale
+//               once more, with the frame as now known; Resting.
+//   Resting     The window has the layout's own size at its place. A layout (a
+//               panel shown or hidden, a scale chosen) asks for its size
+//               there; a panel hidden again gives back the window before it
+//               was shown. A size reported other than the one asked for and
+//               the one reported before (a request still on its way):
+//               Dragging. Maximised: Maximising. Quiet: a place the user moved
+//               the window to becomes its place, and a size the window system
+//               dropped is asked for again, at most kAsksAgain times.
+//   Dragging    The user drags the frame. The edges moving are read report
+//               against report, and the scale follows them (at a corner, the
+//               side changed more); the face and the panels follow at once
+//               while the window keeps the dragged size. Quiet: the layout's
+//               size with the edges opposite the moving ones kept, or, where
+//               the drag ended at the size it began with, the window as it
+//               was; Resting.
 //   Maximising  The window system maximised the window. It is asked to leave
-//               that state, and its reports meanwhile are its own. Quiet and
-//               no longer maximised: the largest scale that fits, centred,
-//               or, while the window shows such an answer, the window
-//               before it; Resting.
-//   Framing     The window system has framed the window just opened, and its
-//               reports are its own until it reports the window where asked:
-//               Resting. Quiet: the opening's place and scale again, with the
-//               real frame; Resting.
+//               that state (again at each quiet moment, at most kAsksAgain
+//               times), and its reports meanwhile are its own. Quiet and no
+//               longer maximised: the largest scale that fits, centred, or,
+//               while the window shows such an answer, the window before it;
+//               Resting.
+// A scale chosen from the View menu ends every state but Resting at once.
 // Quiet means that the window system has reported nothing for a moment.
 class WindowPlacement {
 public:
-  // Room kept for a frame that the window system has not yet put round the window.
-  static constexpr QMargins kAssumedFrame{4, 32, 4, 4};
-  static constexpr int kAsksAgain = 3; // a size the window system keeps dropping is asked for no more often
+  static constexpr int kAsksAgain = 3; // what the window system keeps refusing is asked again at most this often
 
   explicit WindowPlacement(WindowHost& host);
 
@@ -60,22 +60,25 @@ public:
   // when the panel goes.
   void relayout();
 
-  // What the window system reports.
-  void framed(const QMargins& frame); // the frame it put round the window, once known
+  // What the window system reports. It may report at once from within a
+  // call of the host, a request to it included.
+  void framed(const QMargins& frame); // the frame it put round the window: the first one not maximised counts
   void reported(const QRect& inside); // the window's inside as it now is
   void maximisedChanged(bool maximised);
   void quiet();
 
   bool resting() const { return m_state == State::Resting; }
-  double scale() const { return m_scale; }
-  QMargins frame() const { return m_frame.value_or(kAssumedFrame); }
 
 private:
+  // Room kept for a frame that the window system has not yet put round the window.
+  static constexpr QMargins kAssumedFrame{4, 32, 4, 4};
+
   enum class State { Resting, Dragging, Maximising, Framing };
 
   struct Rest {
     QRect inside;
     double wanted = 0;
+    double scale = 0;
   };
   struct Drag {
     Rest before;
@@ -110,13 +113,15 @@ private:
   QSize insideSize(double scale, int memoryHeight) const;
   // Lays out at the wanted scale for the screen; the window's new size.
   QSize layOut(const WindowHost::Screen& screen);
+  QMargins frame() const { return m_frame.value_or(kAssumedFrame); }
   QPoint centred(QSize inside, const WindowHost::Screen& screen) const;
-  QPoint keptOn(QRect inside, const WindowHost::Screen& screen) const;
+  QRect keptOn(QRect inside, const WindowHost::Screen& screen) const; // moved as little as puts its frame on the screen
   QRect current() const; // the window at rest, where the user has just moved it included
   void ask(const QRect& inside);
   void place(bool centre);
   void placeAsOpened();
   void placeForPanels();
+  void userTookOver(); // what stood until the user changed the window stands no more
 
   void startDrag(const QRect& dragged, Qt::Edges moving);
   double draggedScale(const Drag& drag, const WindowHost::Screen& screen) const;
@@ -124,6 +129,7 @@ private:
   void endDrag();
   void startMaximise();
   void answerMaximise();
+  void leaveMaximised();
   void checkRest();
 
   WindowHost& m_host;
@@ -131,14 +137,13 @@ private:
   bool m_opened = false;
   bool m_maximised = false;
   std::optional<QMargins> m_frame;
-  bool m_openingStands = false;    // the opening's place and scale stand until the user changes them
-  double m_wanted = 1;             // the scale the user asked for
-  double m_scale = 1;              // the scale laid out
-  QRect m_rest;                    // where the window was asked to be, or moved to
-  std::optional<QPoint> m_movedTo; // where the user is moving the resting window
-  std::optional<QRect> m_reported;
-  std::optional<QRect> m_windowSystemHas; // the window as the window system last gave it, not as asked
-  int m_asksAgain = 0;
+  bool m_openingStands = false;           // the opening's place and scale stand until the user changes them
+  double m_wanted = 1;                    // the scale the user asked for
+  double m_scale = 1;                     // the scale laid out
+  QRect m_rest;                           // where the window was asked to be, or moved to
+  std::optional<QPoint> m_movedTo;        // where the user is moving the resting window
+  std::optional<QRect> m_windowSystemHas; // the window as the window system last reported it, not as asked
+  int m_asksAgain = 0;                    // what the window system refused, asked again so often
   std::optional<Drag> m_drag;
   std::optional<Maximise> m_maximise;
   std::optional<Answer> m_answer;

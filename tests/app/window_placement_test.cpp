@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <string>
@@ -83,16 +84,28 @@ public:
     settle(placement);
   }
   // The title bar's maximise as a window manager answers it: the window
-  // maximised, then taken out of that state when the placement asks.
-  void maximise(WindowPlacement& placement) {
+  // maximised on its screen (the state or the size reported first), then
+  // taken out of that state when the placement asks, or kept in it.
+  enum class Maximise { StateFirst, SizeFirst, KeptMaximised };
+  void maximise(WindowPlacement& placement, Maximise how = Maximise::StateFirst) {
     const QRect before = window;
-    const QRect available = screenList.front().available;
+    const auto screen = std::find_if(screenList.begin(), screenList.end(),
+                                     [&](const Screen& s) { return s.geometry.contains(window.center()); });
+    const QRect available = screen == screenList.end() ? screenList.front().available : screen->available;
+    const QRect maximised(available.left(), available.top() + 18, available.width(), available.height() - 18);
+    if (how == Maximise::SizeFirst) {
+      moveTo(maximised);
+      deliver(placement);
+    }
+    const int asksBefore = leaveMaximisedAsks;
     placement.maximisedChanged(true);
-    moveTo(QRect(available.left(), available.top() + 18, available.width(), available.height() - 18));
+    moveTo(maximised);
     deliver(placement);
-    ASSERT_GT(leaveMaximisedAsks, 0);
-    placement.maximisedChanged(false);
-    moveTo(before);
+    ASSERT_GT(leaveMaximisedAsks, asksBefore);
+    if (how != Maximise::KeptMaximised) {
+      placement.maximisedChanged(false);
+      moveTo(before);
+    }
     settle(placement);
   }
 
@@ -275,14 +288,27 @@ TEST_F(WindowPlacementTest, LateAndRepeatedReportsOfAskedSizesChangeNothing) {
 // A size the window system gives and takes back at once changes nothing,
 // and a View size chosen meanwhile wins.
 TEST_F(WindowPlacementTest, ASizeTakenBackAtOnceChangesNothing) {
-  system.tape = system.memory = true;
-  openAt(0.4);
+  system.memory = true;
+  openAt(1.0);
   const QRect before = system.window;
   system.moveTo(before.marginsAdded({0, 0, 0, -1}));
   system.moveTo(before);
   system.settle(placement);
   EXPECT_EQ(system.window, before);
-  EXPECT_EQ(system.scale, 0.4);
+  EXPECT_DOUBLE_EQ(system.scale, largestOn(kLeftScreen, false, true));
+
+  // Nor does it forget the window before the tape was shown.
+  system.tape = true;
+  placement.relayout();
+  system.settle(placement);
+  const QRect withTape = system.window;
+  system.moveTo(withTape.marginsAdded({0, 0, 0, -1}));
+  system.moveTo(withTape);
+  system.settle(placement);
+  system.tape = false;
+  placement.relayout();
+  system.settle(placement);
+  EXPECT_EQ(system.window, before);
 
   system.moveTo(before.marginsAdded({0, 0, 0, -1}));
   system.deliver(placement);
@@ -366,16 +392,30 @@ TEST_F(WindowPlacementTest, MaximiseAnswersTheLargestScaleAndAgainGoesBack) {
   EXPECT_DOUBLE_EQ(system.scale, largestOn(kLeftScreen, true, true));
 }
 
-// Sizes reported on the way to a maximise are no drag.
+// Sizes reported on the way to a maximise are no drag, whether the window
+// system reports the size or the state first.
 TEST_F(WindowPlacementTest, SizesOnTheWayToAMaximiseAreNoDrag) {
   openAt(0.3);
   const QRect before = system.window;
   system.moveTo(before.marginsAdded({0, 0, 400, 300}));
   system.deliver(placement);
   system.maximise(placement);
-  system.maximise(placement);
+  system.maximise(placement, FakeWindowSystem::Maximise::SizeFirst);
   EXPECT_EQ(system.scale, 0.3);
   EXPECT_EQ(system.window, before);
+  system.maximise(placement, FakeWindowSystem::Maximise::SizeFirst);
+  EXPECT_DOUBLE_EQ(system.scale, largestOn(kLeftScreen, false, false));
+}
+
+// A window system that keeps the window maximised is asked a few times, then
+// left so; the View sizes still lay the window out.
+TEST_F(WindowPlacementTest, AWindowKeptMaximisedIsLeftSo) {
+  openAt(0.3);
+  system.maximise(placement, FakeWindowSystem::Maximise::KeptMaximised);
+  EXPECT_TRUE(placement.resting());
+  EXPECT_EQ(system.leaveMaximisedAsks, 1 + WindowPlacement::kAsksAgain);
+  placement.chooseScale(0.5, true);
+  EXPECT_EQ(system.scale, 0.5);
 }
 
 // A window on the second screen is laid out for that screen: it stays there
@@ -407,7 +447,7 @@ TEST_F(WindowPlacementTest, AWindowOnTheSecondScreenStaysThere) {
   EXPECT_TRUE(onRight() && centredOn(kRightScreen));
   EXPECT_DOUBLE_EQ(system.scale, largestOn(kRightScreen, true, true));
   system.maximise(placement); // the window system's maximise on the window's own screen
-  EXPECT_TRUE(onRight());
+  EXPECT_TRUE(onRight() && centredOn(kRightScreen));
 }
 
 // Where even the smallest layout is too tall, the window takes the screen's

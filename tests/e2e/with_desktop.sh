@@ -10,22 +10,19 @@
 # names the run's folder under ./desktop-failure, so that runs side by side
 # never clear or fill each other's. DESKTOP_SCREEN sets the screen's size
 # (WIDTHxHEIGHT, 1600x1000 when unset). DESKTOP_SCREENS=WxH,WxH,... sets
-# screens side by side instead: Xvfb has one screen only, so they are the
-# outputs of Xorg's dummy driver, which only root may start with a
-# configuration of its own; elsewhere the command is skipped (exit code 77).
+# screens side by side instead, the outputs of Xorg's dummy driver: Qt sees
+# one screen only on Xvfb, whose extra screens its RandR does not report.
 set -euo pipefail
 failure_dir="desktop-failure/$1"
 shift
 
+# The X server itself, not the wrapper that would want a console.
+xorg=/usr/lib/xorg/Xorg
 servers=Xvfb
-[[ -z ${DESKTOP_SCREENS:-} ]] || servers="Xorg xrandr"
+[[ -z ${DESKTOP_SCREENS:-} ]] || servers="$xorg xrandr"
 for program in $servers openbox xdotool xwininfo xprop; do
   command -v $program >/dev/null || { echo "$program is missing: 'make deps' installs it"; exit 1; }
 done
-if [[ -n ${DESKTOP_SCREENS:-} ]] && (($(id -u) != 0)); then
-  echo "SKIP: screens side by side need Xorg started by root"
-  exit 77
-fi
 
 DESKTOP_TMP=$(mktemp -d "${TMPDIR:-/tmp}/lumarine-desktop.XXXXXX")
 export DESKTOP_TMP
@@ -47,17 +44,22 @@ trap cleanup EXIT
 source "$(dirname "$(readlink -f "$0")")/desktop_lib.sh"
 
 # Xorg's dummy driver with one output a screen, left to right: a mode for
-# each size, at a refresh rate the driver takes.
+# each size, at a refresh rate the driver takes. It takes no input device and
+# no console of the machine's.
 write_xorg_config() {
   local size width=0 height=0 modes=
-  IFS=, read -ra sizes <<<"$DESKTOP_SCREENS"
-  for size in "${sizes[@]}"; do
+  for size in "$@"; do
     local w=${size%x*} h=${size#*x}
     width=$((width + w))
     ((h > height)) && height=$h
     modes+="  Modeline \"$size\" $((30 * (w + 96) * (h + 9) / 1000000 + 1)) $w $((w + 32)) $((w + 64)) $((w + 96)) $h $((h + 3)) $((h + 6)) $((h + 9))"$'\n'
   done
   cat >"$DESKTOP_TMP/xorg.conf" <<CONFIG
+Section "ServerFlags"
+  Option "AutoAddDevices" "false"
+  Option "AutoEnableDevices" "false"
+  Option "DontVTSwitch" "true"
+EndSection
 Section "Device"
   Identifier "dummy"
   Driver "dummy"
@@ -82,11 +84,13 @@ EndSection
 CONFIG
 }
 
-# Each output of the dummy driver takes its screen's mode, right of the one before.
+# Each output of the dummy driver takes its screen's mode, right of the one
+# before; the driver's first output has every mode, the others are given theirs.
 arrange_outputs() {
   local output=0 left=0 size
-  for size in "${sizes[@]}"; do
-    xrandr --addmode "DUMMY$output" "$size" 2>/dev/null || true
+  for size in "$@"; do
+    xrandr | grep -q "^DUMMY$output " || { echo "Xorg's dummy driver has no output DUMMY$output"; exit 1; }
+    ((output == 0)) || xrandr --addmode "DUMMY$output" "$size"
     xrandr --output "DUMMY$output" --mode "$size" --pos "${left}x0"
     left=$((left + ${size%x*}))
     output=$((output + 1))
@@ -94,9 +98,10 @@ arrange_outputs() {
 }
 
 if [[ -n ${DESKTOP_SCREENS:-} ]]; then
-  write_xorg_config
-  Xorg -displayfd 3 -config "$DESKTOP_TMP/xorg.conf" -logfile "$DESKTOP_TMP/xorg.log" -nolisten tcp -noreset \
-    3>"$DESKTOP_TMP/display" >"$DESKTOP_TMP/xorg.out" 2>&1 &
+  IFS=, read -ra screens <<<"$DESKTOP_SCREENS"
+  write_xorg_config "${screens[@]}"
+  "$xorg" -displayfd 3 -config "$DESKTOP_TMP/xorg.conf" -logfile "$DESKTOP_TMP/xorg.log" -nolisten tcp -noreset \
+    -keeptty -novtswitch 3>"$DESKTOP_TMP/display" >"$DESKTOP_TMP/xorg.out" 2>&1 &
 else
   Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN:-1600x1000}x24" -nolisten tcp -noreset 3>"$DESKTOP_TMP/display" \
     2>"$DESKTOP_TMP/xvfb.log" &
@@ -106,7 +111,7 @@ pids+=($!)
 display_written() { [[ $(cat "$DESKTOP_TMP/display") == *[0-9]* ]]; }
 eventually 30 display_written || { echo "the X server did not start"; cat "$DESKTOP_TMP"/x*.log; exit 1; }
 export DISPLAY=":$(tr -d '[:space:]' <"$DESKTOP_TMP/display")"
-[[ -z ${DESKTOP_SCREENS:-} ]] || arrange_outputs
+[[ -z ${DESKTOP_SCREENS:-} ]] || arrange_outputs "${screens[@]}"
 
 export HOME="$DESKTOP_TMP/home"
 export XDG_RUNTIME_DIR="$DESKTOP_TMP/runtime"

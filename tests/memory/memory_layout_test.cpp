@@ -128,7 +128,8 @@ TEST_F(MemoryLayoutTest, AStripCutShortScrollsEveryList) {
   for (MemoryListView* list : {&panel->lbStk(), &panel->lbFin(), &panel->lbPrg(), &panel->lbReg()}) {
     EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     const QScrollBar& bar = *list->verticalScrollBar();
-    for (int notch = 0; notch < 1000 && (bar.value() < bar.maximum() || bar.maximum() == 0); ++notch) {
+    ASSERT_GT(bar.maximum(), 0) << "a list cut short has rows to scroll to";
+    for (int notch = 0; notch < 1000 && bar.value() < bar.maximum(); ++notch) {
       const QPointF at(20, 20);
       QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                         Qt::NoScrollPhase, false);
