@@ -38,8 +38,10 @@ is_window() { [[ "$x $y $w $h" == "$1" ]]; }
 changed_from() { ! is_window "$1" && on_screen; }
 xdotool key ctrl+t
 settle_until "changed_from '$opening'" || fail "Ctrl+T did not hide the tape: $(client)"
+memory_only="$x $y $w $h"
 xdotool key ctrl+m
-settle_until across || fail "without its panels the face does not take the screen: $(client)"
+settle_until "changed_from '$memory_only' && across" ||
+  fail "without its panels the face does not take the screen: $(client)"
 full="$x $y $w $h"
 xdotool key ctrl+t
 settle_until "changed_from '$full'" || fail "Ctrl+T did not show the tape: $(client)"
