@@ -11,6 +11,7 @@
 #include "engine/settings_vars.h"
 #include "face/calc_container.h"
 #include "face/guarded.h"
+#include "face/resources.h"
 #include "files/data_folder.h"
 #include "files/data_folder_lock.h"
 #include "files/state_files.h"
@@ -143,9 +144,10 @@ void App::Event_Open() {
   });
   G::bPrint = Settings_Vars::bTrace && G::bWinTape;
 
-  const QString notice = StateFiles::StartNotice(
-      settings, memory,
-      {m_folderLock ? m_folderLock->notice() : QString(), TapeContainer::getInstance()->loadNotice()});
+  const QString notice =
+      StateFiles::StartNotice(settings, memory,
+                              {m_folderLock ? m_folderLock->notice() : QString(),
+                               TapeContainer::getInstance()->loadNotice(), Resources::MissingNotice()});
   if (!notice.isEmpty())
     SayFromTheEventLoop(this, notice);
 }

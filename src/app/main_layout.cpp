@@ -28,32 +28,31 @@ QSize FaceSize(double scale) {
   return {truncated(std::max(600.0, kDesignWidth * scale)), truncated(std::max(340.0, kDesignHeight * scale))};
 }
 
-Geometry Compute(double scale, bool tapeShown, bool memoryShown) {
+Geometry Compute(double scale, bool tapeShown, bool memoryShown, int memoryHeight) {
   const QSize face = FaceSize(scale);
   const int w = face.width();
   const int h = face.height();
   Geometry g;
   g.face = QRect(0, 0, w, h);
   const bool wideFace = w > 600;
-  g.tape = QRect(w, 0, kTapeWidth, memoryShown && wideFace ? h + kMemoryHeight : h);
-  g.memory = QRect(0, h, tapeShown && !wideFace ? w + kTapeWidth : w, kMemoryHeight);
-  g.window = QSize(w + (tapeShown ? kTapeWidth : 0), h + (memoryShown ? kMemoryHeight : 0));
+  g.tape = QRect(w, 0, kTapeWidth, memoryShown && wideFace ? h + memoryHeight : h);
+  g.memory = QRect(0, h, tapeShown && !wideFace ? w + kTapeWidth : w, memoryHeight);
+  g.window = QSize(w + (tapeShown ? kTapeWidth : 0), h + (memoryShown ? memoryHeight : 0));
   return g;
 }
 
-double ScaleForDraggedSize(QSize content, bool tapeShown, bool memoryShown) {
-  const double w = content.width() - (tapeShown ? kTapeWidth : 0);
-  const double h = content.height() - (memoryShown ? kMemoryHeight : 0);
-  return ClampScale(std::min(w / kDesignWidth, h / kDesignHeight));
+double ScaleForWidth(int width, bool tapeShown) {
+  return ClampScale((width - (tapeShown ? kTapeWidth : 0)) / kDesignWidth);
 }
 
-QPoint AnchoredOrigin(const QRect& before, const QRect& dragged, QSize size) {
-  const auto kept = [](int first, int last, int draggedFirst, int draggedLast, int extent) {
-    const bool onlyFirstMoved = draggedFirst != first && draggedLast == last;
-    return onlyFirstMoved ? draggedLast + 1 - extent : draggedFirst;
+double ScaleForHeight(int height, int memoryHeight) { return ClampScale((height - memoryHeight) / kDesignHeight); }
+
+QPoint AnchoredOrigin(const QRect& dragged, Qt::Edges moving, QSize size) {
+  const auto kept = [](bool firstOnly, int first, int last, int extent) {
+    return firstOnly ? last + 1 - extent : first;
   };
-  return {kept(before.left(), before.right(), dragged.left(), dragged.right(), size.width()),
-          kept(before.top(), before.bottom(), dragged.top(), dragged.bottom(), size.height())};
+  return {kept((moving & Qt::LeftEdge) && !(moving & Qt::RightEdge), dragged.left(), dragged.right(), size.width()),
+          kept((moving & Qt::TopEdge) && !(moving & Qt::BottomEdge), dragged.top(), dragged.bottom(), size.height())};
 }
 
 Qt::Edges MovedEdges(const QRect& from, const QRect& to) {

@@ -13,6 +13,9 @@ inline constexpr int kTapeWidth = 250;
 inline constexpr int kMemoryHeight = 300;
 inline constexpr double kMinScale = 0.25;
 inline constexpr double kMaxScale = 1.0;
+// The least the memory strip is cut to on a screen too low for the smallest
+// layout: its captions and a few rows of every list.
+inline constexpr int kShortestMemoryHeight = 100;
 
 struct Geometry {
   QRect face;
@@ -26,16 +29,18 @@ double ClampScale(double scale);
 // The face at a scale: at least 600 x 340.
 QSize FaceSize(double scale);
 
-Geometry Compute(double scale, bool tapeShown, bool memoryShown);
+// The memory strip is `memoryHeight` high: 300 but on a screen too low for it.
+Geometry Compute(double scale, bool tapeShown, bool memoryShown, int memoryHeight = kMemoryHeight);
 
-// The scale a size the user dragged the window's content to asks for: the
-// largest at which the face and the shown panels fit it, clamped.
-double ScaleForDraggedSize(QSize content, bool tapeShown, bool memoryShown);
+// The scales a content width or height dragged by the user asks for: the
+// face takes what the tape column, or the memory strip (`memoryHeight`, 0
+// while hidden), leaves of it; clamped.
+double ScaleForWidth(int width, bool tapeShown);
+double ScaleForHeight(int height, int memoryHeight);
 
-// Where a window dragged by its frame from `before` to `dragged` goes when it
-// takes `size`: the corner opposite the dragged one stays put. An edge kept
-// where it was is the one kept; a window moved as well keeps its top left.
-QPoint AnchoredOrigin(const QRect& before, const QRect& dragged, QSize size);
+// Where a window whose frame the user drags (the `moving` edges) to
+// `dragged` goes when it takes `size`: the edges opposite the moving ones stay.
+QPoint AnchoredOrigin(const QRect& dragged, Qt::Edges moving, QSize size);
 
 // The edges of `to` that lie elsewhere than those of `from`.
 Qt::Edges MovedEdges(const QRect& from, const QRect& to);

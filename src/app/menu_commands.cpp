@@ -27,11 +27,11 @@ MenuCommands::MenuCommands(MenuHooks hooks) : m_hooks(std::move(hooks)) {}
 bool MenuCommands::tapeShown() const { return Global_Variables::bWinTape; }
 bool MenuCommands::memoryShown() const { return Global_Variables::bWinMem; }
 
+// The window lays the chosen scale out as far as its screen holds it.
 void MenuCommands::setScale(double scale, bool centre) {
   Global_Variables::scrScale = MainLayout::ClampScale(scale);
-  call(m_hooks.updateLayout);
-  if (m_hooks.scaleChosen)
-    m_hooks.scaleChosen(centre);
+  if (m_hooks.chooseScale)
+    m_hooks.chooseScale(Global_Variables::scrScale, centre);
 }
 
 void MenuCommands::_mViewSmall_Action() { setScale(MainLayout::kMinScale, true); }

@@ -7,10 +7,10 @@
 // empty (a test that does not watch it) does nothing.
 struct MenuHooks {
   // The main window.
-  std::function<void()> updateLayout;           // MainWindow::UpdateLayout, after the scale or a panel flag changed
-  std::function<void(bool centre)> scaleChosen; // MainWindow::keepChosenScale, after updateLayout
-  std::function<void()> updateDisplay;          // CalcContainer::UpdateDisplay
-  std::function<void()> quit;                   // the application's shutdown; empty: QCoreApplication::quit
+  std::function<void()> updateLayout;                         // MainWindow::UpdateLayout, after a panel flag changed
+  std::function<void(double scale, bool centre)> chooseScale; // MainWindow::ChooseScale
+  std::function<void()> updateDisplay;                        // CalcContainer::UpdateDisplay
+  std::function<void()> quit; // the application's shutdown; empty: QCoreApplication::quit
 
   // Windows built in other folders.
   std::function<void()> loadMemoryFile; // File_Actions::MemoryLoad
@@ -24,7 +24,7 @@ public:
   explicit MenuCommands(MenuHooks hooks);
 
   // View > "Minimum Size", "Medium Size", "Large Size", "Maximum Size": the
-  // window's layout fits the scale to the screen.
+  // window's layout fits the scale to its screen.
   void _mViewSmall_Action();
   void _mViewMedium_Action();
   void _mViewLarge_Action();

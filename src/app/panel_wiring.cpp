@@ -77,7 +77,7 @@ void connectMenus(CalcContainer& face, MainWindow& window) {
     return;
   MenuHooks hooks;
   hooks.updateLayout = [&window] { window.UpdateLayout(); };
-  hooks.scaleChosen = [&window](bool centre) { window.keepChosenScale(centre); };
+  hooks.chooseScale = [&window](double scale, bool centre) { window.ChooseScale(scale, centre); };
   hooks.updateDisplay = [&face] { face.UpdateDisplay(); };
   hooks.quit = [] { QCoreApplication::quit(); };
   hooks.loadMemoryFile = [] { File_Actions::MemoryLoad(); };

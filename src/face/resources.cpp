@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
+#include <string_view>
 
 namespace Resources {
 namespace {
@@ -33,6 +37,26 @@ QString ResourceFolder() {
 void SetResourceFolder(const QString& folder) {
   folderOverride() = folder;
   cache().fill(Picture());
+}
+
+QString MissingNotice() {
+  const QDir folder(ResourceFolder());
+  const auto missing = [&folder](std::string_view name, const char* extension) {
+    return !QFileInfo::exists(
+        folder.filePath(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) + extension));
+  };
+  const auto count = std::count_if(std::begin(ResourceNames::kPictures), std::end(ResourceNames::kPictures),
+                                   [&](const auto& picture) { return missing(picture.name, ".png"); }) +
+                     std::count_if(std::begin(ResourceNames::kSounds), std::end(ResourceNames::kSounds),
+                                   [&](std::string_view sound) { return missing(sound, ".wav"); });
+  if (count == 0)
+    return {};
+  const auto total = std::size(ResourceNames::kPictures) + std::size(ResourceNames::kSounds);
+  return QStringLiteral("%1 of the calculator's %2 pictures and sounds were not found in the folder '%3'. It "
+                        "computes on, but without them its face and sounds are incomplete.")
+      .arg(count)
+      .arg(total)
+      .arg(QDir::toNativeSeparators(folder.absolutePath()));
 }
 
 const Picture& PictureAt(std::size_t index) {

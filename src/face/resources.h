@@ -23,4 +23,8 @@ const Picture& PictureAt(std::size_t index);
 QString ResourceFolder();
 void SetResourceFolder(const QString& folder);
 
+// What the start tells the user when pictures or sounds are missing from the
+// resource folder, naming the folder; empty when every file is there.
+QString MissingNotice();
+
 } // namespace Resources

@@ -15,10 +15,6 @@ constexpr int kSideDesignWidth = 290; // program and register columns at the des
 constexpr int kInset = 10;
 constexpr int kCaptionHeight = 20;
 constexpr int kListTop = 20;
-constexpr int kTallListHeight = 270;
-constexpr int kShortListHeight = 125;
-constexpr int kFinancialCaptionTop = 145;
-constexpr int kFinancialListTop = 165;
 constexpr int kRestColumn = MemoryListView::kRestColumn;
 const QColor kCaptionText(250, 250, 250);
 const QString kPlaceholder = QStringLiteral("+8,888,888,888,888.000");
@@ -158,24 +154,33 @@ void MemoryContainer::RepaintLists() {
     list->viewport()->repaint();
 }
 
+// A strip lower than its design, on a screen too low for it, keeps the
+// captions and the insets and shortens the lists, which then scroll.
 void MemoryContainer::UpdLayout() {
   const int w = width();
+  const int h = height();
   const int side = static_cast<int>(static_cast<double>(w * kSideDesignWidth) / kDesignWidth);
-  m_bckPrg->setGeometry(0, 0, side, kDesignHeight);
-  m_bckReg->setGeometry(w - side, 0, side, kDesignHeight);
-  m_bckStkFin->setGeometry(side, 0, w - 2 * side, kDesignHeight);
+  m_bckPrg->setGeometry(0, 0, side, h);
+  m_bckReg->setGeometry(w - side, 0, side, h);
+  m_bckStkFin->setGeometry(side, 0, w - 2 * side, h);
 
-  const auto placeColumn = [](const QFrame& column, QLabel& caption, int captionTop, MemoryListView& list, int listTop,
-                              int listHeight) {
+  const bool cutShort = h < kDesignHeight;
+  const auto placeColumn = [cutShort](const QFrame& column, QLabel& caption, int captionTop, MemoryListView& list,
+                                      int listTop, int listHeight) {
     const int left = column.x() + kInset;
     const int inner = column.width() - 2 * kInset;
     caption.setGeometry(left, captionTop, inner, kCaptionHeight);
     list.setGeometry(left, listTop, inner, listHeight);
+    list.setCutShort(cutShort);
   };
-  placeColumn(*m_bckPrg, *m_stxPrgMem, 0, *m_lbPrg, kListTop, kTallListHeight);
-  placeColumn(*m_bckStkFin, *m_stxStack, 0, *m_lbStk, kListTop, kShortListHeight);
-  placeColumn(*m_bckStkFin, *m_stxFinancial, kFinancialCaptionTop, *m_lbFin, kFinancialListTop, kShortListHeight);
-  placeColumn(*m_bckReg, *m_stxStoRegs, 0, *m_lbReg, kListTop, kTallListHeight);
+  const int tallList = h - kListTop - kInset;
+  const int shortList = (tallList - kCaptionHeight) / 2;
+  const int financialCaptionTop = kListTop + shortList;
+  placeColumn(*m_bckPrg, *m_stxPrgMem, 0, *m_lbPrg, kListTop, tallList);
+  placeColumn(*m_bckStkFin, *m_stxStack, 0, *m_lbStk, kListTop, shortList);
+  placeColumn(*m_bckStkFin, *m_stxFinancial, financialCaptionTop, *m_lbFin, financialCaptionTop + kCaptionHeight,
+              shortList);
+  placeColumn(*m_bckReg, *m_stxStoRegs, 0, *m_lbReg, kListTop, tallList);
 }
 
 void MemoryContainer::showEvent(QShowEvent* event) {

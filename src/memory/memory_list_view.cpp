@@ -39,6 +39,11 @@ void MemoryListView::setSelectedRow(int row) {
   viewport()->update();
 }
 
+void MemoryListView::setCutShort(bool cutShort) {
+  m_cutShort = cutShort;
+  setVerticalScrollBarPolicy(cutShort ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
 void MemoryListView::mousePressEvent(QMouseEvent* event) {
   const QModelIndex index = indexAt(event->position().toPoint());
   event->accept();
@@ -50,7 +55,7 @@ void MemoryListView::mousePressEvent(QMouseEvent* event) {
 void MemoryListView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 void MemoryListView::wheelEvent(QWheelEvent* event) {
-  if (m_wheelScrolls)
+  if (m_wheelScrolls || m_cutShort)
     QTableView::wheelEvent(event);
   else
     event->accept();

@@ -10,7 +10,8 @@ class MemoryListModel;
 // One list of the memory panel: fixed 25-unit rows, no headers, no scroll
 // bars, thin grid lines, and no selection or focus of its own. A press on a
 // cell goes to the panel's cell-click handler; the panel decides what is
-// selected and which row is marked.
+// selected and which row is marked. A list cut short by a low screen shows
+// its scroll bar and scrolls with the wheel, whatever list it is.
 class MemoryListView : public QTableView {
 public:
   static constexpr int kRowHeight = 25;
@@ -23,6 +24,8 @@ public:
   // The list's selected row, -1 for none.
   int selectedRow() const { return m_selectedRow; }
   void setSelectedRow(int row);
+
+  void setCutShort(bool cutShort);
 
   // The highlighted row: the selected row unless a source is set.
   int markedRow() const { return m_markedRowSource ? m_markedRowSource() : m_selectedRow; }
@@ -43,6 +46,7 @@ private:
   MemoryListModel& m_model;
   QList<int> m_columnWidths;
   bool m_wheelScrolls;
+  bool m_cutShort = false;
   int m_selectedRow = -1;
   std::function<int()> m_markedRowSource;
 };

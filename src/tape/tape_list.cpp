@@ -37,7 +37,7 @@ void PaintCell(QPainter& painter, const QRect& cell, const QString& text, bool s
 TapeList::TapeList(QWidget* parent, const TapeLines& lines) : QAbstractScrollArea(parent), m_lines(lines) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setFocusPolicy(Qt::TabFocus);
+  setFocusPolicy(Qt::StrongFocus); // a tab stop, and taken by a click
   updateScrollRange();
 }
 
@@ -125,37 +125,51 @@ void TapeList::mousePressEvent(QMouseEvent* event) {
   viewport()->update();
 }
 
-// The keys of a list. With no row selected, the moves start from the top row
-// shown: Up and Down select it, the page keys a page away from it.
+// The keys of a list; every other key is the calculator's, which the window
+// hands on. With no row selected, the moves start from the top row shown:
+// Up and Down select it, the page keys a page away from it.
 void TapeList::keyPressEvent(QKeyEvent* event) {
-  const int current = m_selected < 0 ? topRow() : m_selected;
-  const int step = m_selected < 0 ? 0 : 1;
-  int row = 0;
-  switch (event->key()) {
-  case Qt::Key_Up:
-    row = current - step;
-    break;
-  case Qt::Key_Down:
-    row = current + step;
-    break;
-  case Qt::Key_PageUp:
-    row = current - wholeRowsShown();
-    break;
-  case Qt::Key_PageDown:
-    row = current + wholeRowsShown();
-    break;
-  case Qt::Key_Home:
-    row = 0;
-    break;
-  case Qt::Key_End:
-    row = lineCount() - 1;
-    break;
-  default:
-    QAbstractScrollArea::keyPressEvent(event);
+  if (!movesSelection(*event)) {
+    event->ignore();
     return;
   }
+  const int current = m_selected < 0 ? topRow() : m_selected;
+  const int step = m_selected < 0 ? 0 : 1;
+  const int page = wholeRowsShown();
+  const int row = [&] {
+    switch (event->key()) {
+    case Qt::Key_Up:
+      return current - step;
+    case Qt::Key_Down:
+      return current + step;
+    case Qt::Key_PageUp:
+      return current - page;
+    case Qt::Key_PageDown:
+      return current + page;
+    case Qt::Key_Home:
+      return 0;
+    default: // End
+      return lineCount() - 1;
+    }
+  }();
   if (lineCount() > 0)
     selectAndShow(std::clamp(row, 0, lineCount() - 1));
+}
+
+void TapeList::keyReleaseEvent(QKeyEvent* event) { event->setAccepted(movesSelection(*event)); }
+
+bool TapeList::movesSelection(const QKeyEvent& event) {
+  switch (event.key()) {
+  case Qt::Key_Up:
+  case Qt::Key_Down:
+  case Qt::Key_PageUp:
+  case Qt::Key_PageDown:
+  case Qt::Key_Home:
+  case Qt::Key_End:
+    return true;
+  default:
+    return false;
+  }
 }
 
 void TapeList::selectAndShow(int row) {

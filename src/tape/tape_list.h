@@ -31,9 +31,11 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
 private:
+  static bool movesSelection(const QKeyEvent& event);
   int lineCount() const;
   int topRow() const;
   int wholeRowsShown() const;

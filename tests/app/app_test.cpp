@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -170,6 +171,21 @@ TEST_F(AppStartTest, AFolderThatCannotBeLockedStartsWithANotice) {
   ASSERT_EQ(messages.texts.size(), 1);
   EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("'%1'").arg(lock))) << messages.texts[0].toStdString();
   EXPECT_TRUE(messages.texts[0].contains("a second start on this data folder will not be stopped"));
+}
+
+// A start without its pictures and sounds says once where it looked, and computes on.
+TEST_F(AppStartTest, AStartWithoutItsPicturesSaysWhereItLooked) {
+  const QTemporaryDir empty;
+  Resources::SetResourceFolder(empty.path());
+  App app;
+  app.Event_Open();
+  ASSERT_TRUE(EventuallyTrue([this] { return !messages.texts.isEmpty(); }));
+  ASSERT_EQ(messages.texts.size(), 1);
+  EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("40 of the calculator's 40 pictures and sounds")))
+      << messages.texts[0].toStdString();
+  EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("'%1'").arg(QDir::toNativeSeparators(empty.path()))));
+  ASSERT_TRUE(PressLine("2"));
+  EXPECT_EQ(Calculator::Stk[1], 2);
 }
 
 // The window system's plugin says its display connection broke, then ends

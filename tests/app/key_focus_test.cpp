@@ -9,6 +9,8 @@
 #include "face/calc_container.h"
 #include "face/resources.h"
 #include "support/key_press.h"
+#include "tape/tape_container.h"
+#include "tape/tape_list.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -111,6 +114,39 @@ TEST_F(KeyFocusOnX11, AMessageBoxClosedGivesTheKeysBack) {
   EXPECT_TRUE(keysReachTheCalculator());
   type('4');
   EXPECT_EQ(Calculator::Stk[1], 4);
+}
+
+// A click on a tape row gives the tape list the keys that move through it;
+// every other key still reaches the calculator.
+TEST_F(KeyFocusOnX11, TheTapeTakesItsMovingKeysAndTheCalculatorTheRest) {
+  menuBar().mViewTape()->trigger();
+  TapeContainer& tape = *TapeContainer::getInstance();
+  for (int line = 0; line < 80; ++line)
+    tape.PrintKey(QStringLiteral("1"), QString::number(line));
+  TapeList& list = tape.lbList();
+  ASSERT_TRUE(EventuallyTrue([&] { return list.isVisible(); }));
+  list.verticalScrollBar()->setValue(0);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, 5)); // the top row
+  ASSERT_TRUE(EventuallyTrue([&] { return QApplication::focusWidget() == &list; }));
+  ASSERT_EQ(list.selectedRow(), 0);
+  const auto press = [](Qt::Key key) {
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, key, Qt::NoModifier);
+      QApplication::sendEvent(QApplication::focusWidget(), &event);
+    }
+  };
+  press(Qt::Key_Down);
+  press(Qt::Key_Down);
+  EXPECT_EQ(list.selectedRow(), 2);
+  press(Qt::Key_End);
+  EXPECT_EQ(list.selectedRow(), 79);
+  press(Qt::Key_PageUp);
+  EXPECT_LT(list.selectedRow(), 79);
+  press(Qt::Key_Home);
+  EXPECT_EQ(list.selectedRow(), 0);
+  type('6');
+  EXPECT_EQ(Calculator::Stk[1], 6);
+  EXPECT_EQ(QApplication::focusWidget(), &list);
 }
 
 } // namespace

@@ -49,6 +49,7 @@ protected:
   MainMenuBar& build() {
     MenuHooks hooks;
     hooks.updateLayout = [this] { ++layouts; };
+    hooks.chooseScale = [this](double, bool) { ++layouts; };
     hooks.quit = [this] { ++quits; };
     commands = std::make_unique<MenuCommands>(std::move(hooks));
     window = std::make_unique<QMainWindow>();

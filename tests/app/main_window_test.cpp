@@ -57,55 +57,60 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{0.1, false, false, {600, 340}, {}, {}},
                       LayoutCase{1e300, false, false, {100000, 100000}, {}, {}}));
 
-struct ResizeCase {
-  QSize given; // the window's content as the user dragged it
-  bool tape, memory;
+struct DraggedCase {
+  const char* name;
   double scale;
+  double expected;
+  friend void PrintTo(const DraggedCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class UserResizeTest : public ::testing::TestWithParam<ResizeCase> {};
+class DraggedSizeTest : public ::testing::TestWithParam<DraggedCase> {};
 
-// The largest scale at which the face and the shown panels fit the size given.
-TEST_P(UserResizeTest, TheWholeLayoutFitsTheDraggedSize) {
-  const ResizeCase& c = GetParam();
-  EXPECT_DOUBLE_EQ(MainLayout::ScaleForDraggedSize(c.given, c.tape, c.memory), c.scale);
-}
+// The face takes what the tape column or the memory strip leave of a
+// dragged width or height, clamped.
+TEST_P(DraggedSizeTest, TheFaceTakesWhatThePanelsLeave) { EXPECT_DOUBLE_EQ(GetParam().scale, GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sizes, UserResizeTest,
-    ::testing::Values(ResizeCase{{1200, 700}, false, false, 0.5},           // exactly 12 : 7
-                      ResizeCase{{1000, 700}, false, false, 1000.0 / 2400}, // narrower: the width decides
-                      ResizeCase{{1400, 600}, false, false, 600.0 / 1400},  // wider: the height decides
-                      ResizeCase{{3000, 1500}, false, false, 1.0},          // clamped
-                      ResizeCase{{100, 50}, false, false, 0.25}, ResizeCase{{600, 0}, false, false, 0.25},
-                      ResizeCase{{1450, 1000}, true, true, 0.5},          // the layout of 0.5 with both panels
-                      ResizeCase{{1250, 900}, true, true, 1000.0 / 2400}, // that dragged 200 by 100 inward
-                      ResizeCase{{1250, 900}, true, false, 1000.0 / 2400},
-                      ResizeCase{{1250, 900}, false, true, 600.0 / 1400}));
+    Sizes, DraggedSizeTest,
+    ::testing::Values(DraggedCase{"width", MainLayout::ScaleForWidth(1000, false), 1000.0 / 2400},
+                      DraggedCase{"width_beside_the_tape", MainLayout::ScaleForWidth(1250, true), 1000.0 / 2400},
+                      DraggedCase{"height", MainLayout::ScaleForHeight(700, 0), 0.5},
+                      DraggedCase{"height_above_the_memory", MainLayout::ScaleForHeight(900, 300), 600.0 / 1400},
+                      DraggedCase{"height_above_a_short_memory", MainLayout::ScaleForHeight(600, 200), 400.0 / 1400},
+                      DraggedCase{"beyond_full", MainLayout::ScaleForWidth(3000, false), 1.0},
+                      DraggedCase{"below_the_smallest", MainLayout::ScaleForHeight(50, 0), 0.25},
+                      DraggedCase{"nothing_left", MainLayout::ScaleForWidth(200, true), 0.25}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct AnchorCase {
   const char* name;
   QRect dragged;
+  Qt::Edges moving;
   QPoint origin;
   friend void PrintTo(const AnchorCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AnchorTest : public ::testing::TestWithParam<AnchorCase> {};
 
-// The window at 100, 100, 1000 x 800 is dragged by one corner and takes a
-// layout of 700 x 600: the corner opposite the dragged one stays put.
-TEST_P(AnchorTest, TheCornerOppositeTheDraggedOneStaysPut) {
-  EXPECT_EQ(MainLayout::AnchoredOrigin(QRect(100, 100, 1000, 800), GetParam().dragged, QSize(700, 600)),
-            GetParam().origin);
+// A window dragged by its frame takes a layout of 700 x 600: the edges
+// opposite the moving ones stay put.
+TEST_P(AnchorTest, TheEdgesOppositeTheMovingOnesStayPut) {
+  EXPECT_EQ(MainLayout::AnchoredOrigin(GetParam().dragged, GetParam().moving, QSize(700, 600)), GetParam().origin);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corners, AnchorTest,
-                         ::testing::Values(AnchorCase{"top_left", {300, 200, 800, 700}, {400, 300}},
-                                           AnchorCase{"top_right", {100, 200, 800, 700}, {100, 300}},
-                                           AnchorCase{"bottom_left", {300, 100, 800, 700}, {400, 100}},
-                                           AnchorCase{"bottom_right", {100, 100, 800, 700}, {100, 100}},
-                                           AnchorCase{"moved_and_resized_at_once", {0, 0, 800, 700}, {0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Corners, AnchorTest,
+    ::testing::Values(AnchorCase{"top_left", {300, 200, 800, 700}, Qt::LeftEdge | Qt::TopEdge, {400, 300}},
+                      AnchorCase{"top_right", {100, 200, 800, 700}, Qt::RightEdge | Qt::TopEdge, {100, 300}},
+                      AnchorCase{"bottom_left", {300, 100, 800, 700}, Qt::LeftEdge | Qt::BottomEdge, {400, 100}},
+                      AnchorCase{"bottom_right", {100, 100, 800, 700}, Qt::RightEdge | Qt::BottomEdge, {100, 100}},
+                      AnchorCase{"left_edge", {300, 100, 800, 700}, Qt::LeftEdge, {400, 100}},
+                      AnchorCase{"top_edge", {100, 200, 800, 700}, Qt::TopEdge, {100, 300}},
+                      AnchorCase{"moved_and_resized_at_once",
+                                 {0, 0, 800, 700},
+                                 Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge,
+                                 {0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Truncated toward zero, also left of the main screen.
 TEST(MainLayoutCentre, CountsTheScreenOriginOnce) {
@@ -207,7 +212,8 @@ protected:
   }
   // Laid out on the screen, shown, and done with what its showing brought about.
   static bool settledOnScreen(const MainWindow& window) {
-    const bool settled = EventuallyTrue([&] { return laidOutOnScreen(window) && window.isActiveWindow(); });
+    const bool settled =
+        EventuallyTrue([&] { return window.settled() && laidOutOnScreen(window) && window.isActiveWindow(); });
     QCoreApplication::processEvents();
     return settled && laidOutOnScreen(window);
   }
@@ -234,9 +240,10 @@ TEST_F(MainWindowTest, OpeningClampsTheScaleAndSizesTheFace) {
 
 TEST_F(MainWindowTest, AUserResizeSetsTheScaleAndTheLayoutsOwnSizeDoesNotFeedBack) {
   MainWindow& window = openAt(0.3);
-  window.Event_Resizing(QSize(1000, 700));
+  ASSERT_TRUE(EventuallyTrue([&] { return window.settled() && window.isActiveWindow(); }));
+  window.Event_Resizing(QRect(window.geometry().topLeft(), QSize(1000, 420))); // the right edge dragged
   EXPECT_DOUBLE_EQ(Global_Variables::scrScale, 1000.0 / 2400);
-  EXPECT_EQ(window.size(), QSize(1000, 583));
+  EXPECT_TRUE(EventuallyTrue([&] { return window.settled() && window.size() == QSize(1000, 583); }));
 
   // The size the layout just gave the window comes back from the window system: nothing changes.
   QResizeEvent own(window.size(), QSize(720, 420));
@@ -245,10 +252,9 @@ TEST_F(MainWindowTest, AUserResizeSetsTheScaleAndTheLayoutsOwnSizeDoesNotFeedBac
   EXPECT_EQ(window.size(), QSize(1000, 583));
 
   // A size the user drags to goes through the rule; the window takes the layout's size once the drag ends.
-  QResizeEvent dragged(QSize(1200, 700), window.size());
-  QCoreApplication::sendEvent(window.windowHandle(), &dragged);
+  window.windowHandle()->setGeometry(QRect(window.geometry().topLeft(), QSize(1200, 583)));
+  EXPECT_TRUE(EventuallyTrue([&] { return window.settled() && window.size() == QSize(1200, 700); }));
   EXPECT_DOUBLE_EQ(Global_Variables::scrScale, 0.5);
-  EXPECT_TRUE(EventuallyTrue([&] { return window.size() == QSize(1200, 700); }));
 }
 
 TEST_F(MainWindowTest, APanelFlagReservesNoRoomUntilThePanelExists) {
@@ -283,8 +289,7 @@ TEST_F(MainWindowTest, AScaleTooLargeForTheScreenOpensAtOneThatFits) {
 TEST_F(MainWindowTest, TheLayoutNeverTakesAScaleBeyondTheScreen) {
   MainWindow& window = openWithPanelsAt(0.3);
   ASSERT_TRUE(settledOnScreen(window));
-  Global_Variables::scrScale = 1.0; // as Increase Size leaves it
-  window.UpdateLayout();
+  window.ChooseScale(1.0, false); // as Increase Size asks from 0.95
   EXPECT_DOUBLE_EQ(Global_Variables::scrScale, fittingScale(window));
   EXPECT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window); }));
 }
@@ -352,11 +357,11 @@ TEST_F(MainWindowTest, AResizeEndsWithTheLayoutsSizeOnTheScreen) {
   ASSERT_TRUE(settledOnScreen(window));
   const QRect area = available();
   window.move(area.right() - window.frameGeometry().width() + 1, area.bottom() - window.frameGeometry().height() + 1);
+  ASSERT_TRUE(settledOnScreen(window));
   const QSize dragged = window.size() + QSize(230, 150);
-  QResizeEvent drag(dragged, window.size()); // the size the window system reports while the user drags
-  QCoreApplication::sendEvent(window.windowHandle(), &drag);
-  ASSERT_GT(Global_Variables::scrScale, 0.25);
-  EXPECT_TRUE(EventuallyTrue([&] { return laidOutOnScreen(window); }));
+  window.windowHandle()->setGeometry(
+      QRect(window.geometry().topLeft(), dragged)); // as the window system reports a drag
+  EXPECT_TRUE(EventuallyTrue([&] { return Global_Variables::scrScale > 0.25 && laidOutOnScreen(window); }));
   EXPECT_DOUBLE_EQ(Global_Variables::scrScale, (dragged.width() - 250) / 2400.0);
 }
 
@@ -370,9 +375,9 @@ struct DragCase {
 class FrameDragTest : public MainWindowTest, public ::testing::WithParamInterface<DragCase> {};
 
 // The window at 0.4 with both panels (1210 x 860) is dragged by its frame:
-// the scale is the largest at which the face and the panels fit the dragged
-// size, the window never grows past it, and the edges not dragged stay put.
-TEST_P(FrameDragTest, TheLayoutFitsTheDraggedSizeAndTheOppositeCornerStays) {
+// the scale follows the dragged edge (at a corner, the side changed more),
+// and the edges not dragged stay put.
+TEST_P(FrameDragTest, TheScaleFollowsTheDraggedEdgeAndTheOppositeCornerStays) {
   const DragCase& c = GetParam();
   MainWindow& window = openWithPanelsAt(0.4);
   ASSERT_TRUE(settledOnScreen(window));
@@ -382,7 +387,6 @@ TEST_P(FrameDragTest, TheLayoutFitsTheDraggedSizeAndTheOppositeCornerStays) {
   EXPECT_TRUE(EventuallyTrue([&] { return Global_Variables::scrScale == c.scale && laidOutOnScreen(window); }))
       << Global_Variables::scrScale;
   const QRect after = window.geometry();
-  EXPECT_TRUE(dragged.contains(after));
   EXPECT_EQ(c.moved.left() == 0 ? after.left() : after.right(), c.moved.left() == 0 ? before.left() : before.right());
   EXPECT_EQ(c.moved.top() == 0 ? after.top() : after.bottom(), c.moved.top() == 0 ? before.top() : before.bottom());
 }
@@ -391,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(Corners, FrameDragTest,
                          ::testing::Values(DragCase{"top_left_inward", {-200, -100, 0, 0}, 760.0 / 2400},
                                            DragCase{"bottom_right_inward", {0, 0, -200, -100}, 760.0 / 2400},
                                            DragCase{"bottom_right_outward", {0, 0, 300, 200}, 1260.0 / 2400},
-                                           DragCase{"right_edge_outward", {0, 0, 300, 0}, 0.4}),
+                                           DragCase{"right_edge_outward", {0, 0, 300, 0}, 1260.0 / 2400}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A stored scale too large for the screen opens at the one that Maximum

@@ -61,10 +61,11 @@ protected:
   MenuCommands commands() {
     MenuHooks hooks;
     hooks.updateLayout = [this] { window.layout(); };
-    hooks.scaleChosen = [this](bool centre) {
+    hooks.chooseScale = [this](double scale, bool centre) {
+      window.layout();
       ++window.scalesChosen;
       if (centre)
-        window.centredAt.push_back(Global_Variables::scrScale);
+        window.centredAt.push_back(scale);
     };
     hooks.updateDisplay = [this] { ++window.displayUpdates; };
     hooks.loadMemoryFile = [this] { calls.push_back("load"); };

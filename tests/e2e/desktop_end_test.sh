@@ -49,7 +49,7 @@ printf '%s' '{"TRACE":true}' >"$data/Settings.txt"
 start_calculator
 xdotool key 8 6 4 2 Return
 keys_handled
-kill -TERM "$DESKTOP_XVFB_PID"
+kill -TERM "$DESKTOP_X_SERVER_PID"
 eventually 60 exited $app || fail "the calculator did not end with its display"
 exit_status $app
 echo "   the calculator ended with status $status"

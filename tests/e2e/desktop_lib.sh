@@ -92,14 +92,14 @@ settled() {
   ((time - settled_since >= 500000))
 }
 # Waits until the window holds still with a geometry for which the
-# condition named holds; x, y, w and h are then that geometry, and left,
+# condition (a command line) holds; x, y, w and h are then that geometry, and left,
 # right, top and bottom the frame's extents.
 settle_until() {
   settled_geometry=
   eventually 20 settled_with "$1"
 }
 settled_with() {
-  settled && read -r x y w h <<<"$settled_geometry" && read -r left right top bottom <<<"$(frame_extents)" && "$1"
+  settled && read -r x y w h <<<"$settled_geometry" && read -r left right top bottom <<<"$(frame_extents)" && eval "$1"
 }
 # The whole frame lies on the screen, to the pixel.
 on_screen() {
@@ -123,13 +123,19 @@ laid_out() {
 }
 # A double click on the middle of the title bar.
 maximise() { xdotool mousemove $((x + w / 2)) $((y - top / 2)) click --repeat 2 --delay 100 1; }
-# A drag of the frame's corner at ($1, $2) by ($3, $4) pixels, in 20 moves.
+# A drag from ($1, $2) by ($3, $4) pixels, in $5 moves (20 when not given):
+# of a corner or an edge of the frame, or of the title bar.
 drag_corner() {
-  local from_x=$1 from_y=$2 by_x=$3 by_y=$4 i
+  local from_x=$1 from_y=$2 by_x=$3 by_y=$4 moves=${5:-20} i
   xdotool mousemove "$from_x" "$from_y" mousedown 1
-  for i in $(seq 20); do xdotool mousemove $((from_x + by_x * i / 20)) $((from_y + by_y * i / 20)); done
+  for i in $(seq "$moves"); do xdotool mousemove $((from_x + by_x * i / moves)) $((from_y + by_y * i / moves)); done
   xdotool mouseup 1
 }
+# Points on the frame of the window as last settled, for drag_corner.
+right_edge() { echo $((x + w + right - 1)) $((y + h / 2)); }
+bottom_edge() { echo $((x + w / 2)) $((y + h + bottom - 1)); }
+bottom_right_corner() { echo $((x + w + right - 1)) $((y + h + bottom - 1)); }
+title_bar() { echo $((x + w / 2)) $((y - top / 2)); }
 
 # A part of the screen as a PNG file ($screen_part is the grabbing tool).
 grab() { QT_QPA_PLATFORM=xcb "$screen_part" "$@" 2>>"$work/screen_part.log"; }

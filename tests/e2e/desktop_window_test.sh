@@ -1,8 +1,8 @@
 #!/bin/bash
 # The calculator's window on a real desktop, sized only as a person sizes
-# it: a stored full scale with both panels, the View sizes, the title bar's
-# maximise twice, a drag of the frame's corner, and the tape through a
-# resize. It checks the window as the window system has it (its inside and
+# it: a stored full scale with both panels, the panels hidden and shown, the
+# View sizes, the title bar's maximise twice, drags of the frame's corners
+# and edges, far below the smallest size too, and the tape through a resize. It checks the window as the window system has it (its inside and
 # its frame's extents) and the tape as pixels on the screen. It waits on
 # conditions only.
 #
@@ -32,6 +32,25 @@ opened() { on_screen && centred && across; }
 settle_until opened || fail "the opening: window $(client), frame $(frame_extents), screen $(screen_size)"
 opening="$x $y $w $h"
 echo "   window $opening"
+
+step "both panels hidden at full size: the face takes the room they left; the tape shown and hidden: the same window back"
+is_window() { [[ "$x $y $w $h" == "$1" ]]; }
+changed_from() { ! is_window "$1" && on_screen; }
+xdotool key ctrl+t
+settle_until "changed_from '$opening'" || fail "Ctrl+T did not hide the tape: $(client)"
+memory_only="$x $y $w $h"
+xdotool key ctrl+m
+settle_until "changed_from '$memory_only' && across" ||
+  fail "without its panels the face does not take the screen: $(client)"
+full="$x $y $w $h"
+xdotool key ctrl+t
+settle_until "changed_from '$full'" || fail "Ctrl+T did not show the tape: $(client)"
+xdotool key ctrl+t
+settle_until "is_window '$full'" || fail "the tape shown and hidden gave $(client), not $full"
+xdotool key ctrl+m
+settle_until "changed_from '$full'" || fail "Ctrl+M did not show the memory panel: $(client)"
+xdotool key ctrl+t
+settle_until "is_window '$opening'" || fail "both panels back gave $(client), not the opening's $opening"
 
 step "the smallest size: the menu bar's height, and the opening was laid out for its scale"
 xdotool key ctrl+1
@@ -79,6 +98,35 @@ drag_corner $((x - left)) $((y - top)) 200 100
 dragged_in() { ((w < 1450 && x + w == right_edge && y + h == bottom_edge)) && laid_out; }
 settle_until dragged_in || fail "after the drag inward: $(client), the bottom right corner was $right_edge, $bottom_edge"
 echo "   window $settled_geometry"
+
+step "the right edge and the bottom edge dragged out and in: the window follows, the opposite edge stays"
+xdotool key ctrl+2
+settle_until medium || fail "Medium Size with both panels: $(client)"
+for drag in "right_edge 230 0" "right_edge -200 0" "bottom_edge 0 100" "bottom_edge 0 -120"; do
+  read -r edge by_x by_y <<<"$drag"
+  before="$x $y $w $h"
+  read -r was_x was_y was_w was_h <<<"$before"
+  # shellcheck disable=SC2046 # the point is two words
+  drag_corner $($edge) "$by_x" "$by_y"
+  # The dragged side takes the dragged size (give or take the pixel the
+  # scale's truncation drops), the other follows the face's proportions.
+  followed() {
+    local dragged=$((by_x ? w - was_w - by_x : h - was_h - by_y))
+    ((x == was_x && y == was_y && dragged >= -1 && dragged <= 0)) && laid_out && on_screen
+  }
+  settle_until followed || fail "$edge by $by_x, $by_y from $before gave $(client)"
+done
+
+step "the bottom right corner dragged far below the smallest size, eight times: the smallest layout with both panels"
+for round in $(seq 8); do
+  xdotool key ctrl+2
+  settle_until medium || fail "Medium Size with both panels: $(client)"
+  was_x=$x was_y=$y
+  # shellcheck disable=SC2046 # the point is two words
+  drag_corner $(bottom_right_corner) -900 -700 $((17 + 3 * round))
+  smallest_in_place() { smallest && ((x == was_x && y == was_y)) && laid_out; }
+  settle_until smallest_in_place || fail "drag $round left $(client), not the smallest layout at $was_x, $was_y"
+done
 
 step "Exit"
 exit_calculator

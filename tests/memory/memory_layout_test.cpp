@@ -115,4 +115,32 @@ TEST_F(MemoryLayoutTest, TheWheelScrollsTheProgramAndRegisterListsOnly) {
   EXPECT_EQ(panel->lbPrg().verticalScrollBar()->value(), scrolled);
 }
 
+// On a screen too low for the whole strip the lists take what is left and
+// scroll, each to its last row.
+TEST_F(MemoryLayoutTest, AStripCutShortScrollsEveryList) {
+  panel->resize(850, 180);
+  panel->UpdLayout();
+  panel->show();
+  EXPECT_EQ(panel->lbPrg().geometry(), QRect(10, 20, 270, 150));
+  EXPECT_EQ(panel->lbStk().geometry(), QRect(300, 20, 250, 65));
+  EXPECT_EQ(panel->stxFinancial().geometry(), QRect(300, 85, 250, 20));
+  EXPECT_EQ(panel->lbFin().geometry(), QRect(300, 105, 250, 65));
+  for (MemoryListView* list : {&panel->lbStk(), &panel->lbFin(), &panel->lbPrg(), &panel->lbReg()}) {
+    EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    const QScrollBar& bar = *list->verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 0) << "a list cut short has rows to scroll to";
+    for (int notch = 0; notch < 1000 && bar.value() < bar.maximum(); ++notch) {
+      const QPointF at(20, 20);
+      QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(list->viewport(), &wheel);
+    }
+    const QRect last = list->visualRect(list->model()->index(list->model()->rowCount() - 1, 0));
+    EXPECT_TRUE(list->viewport()->rect().contains(last)) << list->model()->rowCount();
+  }
+  panel->resize(850, MemoryContainer::kDesignHeight);
+  panel->UpdLayout();
+  EXPECT_EQ(panel->lbFin().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
 } // namespace

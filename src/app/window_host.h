@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRect>
+
+#include <vector>
+
+// What the window placement needs of the window system and of the window it
+// places. The main window is the real one; the tests have a fake.
+class WindowHost {
+public:
+  struct Screen {
+    QRect geometry;
+    QRect available; // the screen less task bars and docks
+  };
+
+  virtual ~WindowHost() = default;
+
+  // Every screen, the primary first; none on a platform without screens.
+  virtual std::vector<Screen> screens() const = 0;
+  virtual bool tapeShown() const = 0;
+  virtual bool memoryShown() const = 0;
+  virtual int menuBarHeight() const = 0;
+
+  // Lays the face and the shown panels out inside the window, at once.
+  virtual void layOut(double scale, int memoryHeight) = 0;
+  // Asks the window system for the window's inside (menu bar and content),
+  // its top left corner on the desktop; `again` after the window system
+  // dropped the same request, which the toolkit may believe done.
+  virtual void askGeometry(const QRect& inside, bool again) = 0;
+  // Asks the window system to take the window out of its maximised state.
+  virtual void leaveMaximised() = 0;
+  // Lets the placement know, through WindowPlacement::quiet, once the window
+  // system has reported nothing for a moment; asked again, it waits anew.
+  virtual void awaitQuiet() = 0;
+};

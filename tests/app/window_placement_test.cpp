@@ -1,0 +1,470 @@
+#include "app/window_placement.h"
+
+#include "app/main_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <string>
+
+namespace {
+
+constexpr int kMenuBar = 19;
+constexpr QMargins kFrame(1, 20, 1, 5);
+const WindowHost::Screen kLeftScreen{{0, 0, 1920, 1080}, {0, 0, 1920, 1050}};
+const WindowHost::Screen kRightScreen{{1920, 0, 1280, 1024}, {1920, 0, 1280, 1024}};
+
+// A window system as the placement meets it: it grants what is asked (or
+// drops it, as while the user holds the frame), reports the window's inside
+// later, as events do, and lets the test say when a quiet moment comes.
+class FakeWindowSystem : public WindowHost {
+public:
+  std::vector<Screen> screenList{kLeftScreen};
+  bool tape = false;
+  bool memory = false;
+  bool dropAsks = false;
+
+  QRect window; // the window's inside as the window system has it
+  double scale = 0;
+  int memoryHeight = 0;
+  std::vector<QRect> asked;
+  int leaveMaximisedAsks = 0;
+
+  std::vector<Screen> screens() const override { return screenList; }
+  bool tapeShown() const override { return tape; }
+  bool memoryShown() const override { return memory; }
+  int menuBarHeight() const override { return kMenuBar; }
+  void layOut(double laidOutScale, int laidOutMemoryHeight) override {
+    scale = laidOutScale;
+    memoryHeight = laidOutMemoryHeight;
+  }
+  void askGeometry(const QRect& inside, bool) override {
+    asked.push_back(inside);
+    if (!dropAsks)
+      moveTo(inside);
+  }
+  void leaveMaximised() override { ++leaveMaximisedAsks; }
+  void awaitQuiet() override { quietAwaited = true; }
+
+  // The window system changes the window; its report comes later.
+  void moveTo(const QRect& inside) {
+    window = inside;
+    reports.push_back(inside);
+  }
+  // Hands the reports made so far to the placement.
+  void deliver(WindowPlacement& placement) {
+    while (!reports.empty()) {
+      const QRect report = reports.front();
+      reports.pop_front();
+      placement.reported(report);
+    }
+  }
+  // Reports, and quiet moments while the placement waits for one, until it rests.
+  void settle(WindowPlacement& placement) {
+    for (int round = 0; round < 20; ++round) {
+      deliver(placement);
+      if (!quietAwaited)
+        return;
+      quietAwaited = false;
+      placement.quiet();
+    }
+    FAIL() << "the placement never came to rest";
+  }
+  // The user drags the frame to `inside` in `steps` moves, and lets go.
+  void drag(WindowPlacement& placement, const QRect& inside, int steps = 8) {
+    const QRect from = window;
+    for (int step = 1; step <= steps; ++step) {
+      const auto part = [&](int a, int b) { return a + (b - a) * step / steps; };
+      moveTo(QRect(QPoint(part(from.left(), inside.left()), part(from.top(), inside.top())),
+                   QPoint(part(from.right(), inside.right()), part(from.bottom(), inside.bottom()))));
+      deliver(placement);
+    }
+    settle(placement);
+  }
+  // The title bar's maximise as a window manager answers it: the window
+  // maximised on its screen (the state or the size reported first), then
+  // taken out of that state when the placement asks, or kept in it.
+  enum class Maximise { StateFirst, SizeFirst, KeptMaximised };
+  void maximise(WindowPlacement& placement, Maximise how = Maximise::StateFirst) {
+    const QRect before = window;
+    const auto screen = std::find_if(screenList.begin(), screenList.end(),
+                                     [&](const Screen& s) { return s.geometry.contains(window.center()); });
+    const QRect available = screen == screenList.end() ? screenList.front().available : screen->available;
+    const QRect maximised(available.left(), available.top() + 18, available.width(), available.height() - 18);
+    if (how == Maximise::SizeFirst) {
+      moveTo(maximised);
+      deliver(placement);
+    }
+    const int asksBefore = leaveMaximisedAsks;
+    placement.maximisedChanged(true);
+    moveTo(maximised);
+    deliver(placement);
+    ASSERT_GT(leaveMaximisedAsks, asksBefore);
+    if (how != Maximise::KeptMaximised) {
+      placement.maximisedChanged(false);
+      moveTo(before);
+    }
+    settle(placement);
+  }
+
+private:
+  std::deque<QRect> reports;
+  bool quietAwaited = false;
+};
+
+// The window's inside at a scale with the shown panels and the menu bar.
+QSize insideAt(double scale, bool tape, bool memory, int memoryHeight = MainLayout::kMemoryHeight) {
+  return MainLayout::Compute(scale, tape, memory, memoryHeight).window + QSize(0, kMenuBar);
+}
+
+class WindowPlacementTest : public ::testing::Test {
+protected:
+  // Opened at `scale`, framed by the window system, at rest.
+  void openAt(double scale) {
+    placement.open(scale);
+    system.settle(placement);
+    placement.framed(kFrame);
+    system.settle(placement);
+  }
+  // The window rests with the layout's own size for its scale.
+  bool laidOut() const {
+    return placement.resting() &&
+           system.window.size() == insideAt(system.scale, system.tape, system.memory, system.memoryHeight);
+  }
+  bool onScreen(const WindowHost::Screen& screen) const {
+    return screen.available.contains(system.window.marginsAdded(kFrame));
+  }
+  // The frame as far from the left as from the right of the screen's
+  // available area, and from its top as from its bottom, but for the pixel that halving drops.
+  bool centredOn(const WindowHost::Screen& screen) const {
+    const QRect frame = system.window.marginsAdded(kFrame), area = screen.available;
+    return std::abs((frame.left() - area.left()) - (area.right() - frame.right())) <= 1 &&
+           std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())) <= 1;
+  }
+  static double largestOn(const WindowHost::Screen& screen, bool tape, bool memory) {
+    return MainLayout::LargestFittingScale(screen.available, kFrame, kMenuBar, tape, memory);
+  }
+
+  FakeWindowSystem system;
+  WindowPlacement placement{system};
+};
+
+struct OpeningCase {
+  const char* name;
+  double stored;
+  bool tape;
+  double scale;
+  friend void PrintTo(const OpeningCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class OpeningTest : public WindowPlacementTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(OpeningTest, OpensAtTheStoredScaleAsFarAsTheScreenHoldsItCentred) {
+  system.tape = GetParam().tape;
+  openAt(GetParam().stored);
+  EXPECT_DOUBLE_EQ(system.scale, GetParam().scale);
+  EXPECT_TRUE(laidOut() && onScreen(kLeftScreen) && centredOn(kLeftScreen));
+}
+
+// The left screen holds a face 1724 x 1006 (1050 less the frame and the
+// menu bar), and with the tape 1668 wide.
+INSTANTIATE_TEST_SUITE_P(Scales, OpeningTest,
+                         ::testing::Values(OpeningCase{"as_stored", 0.3, false, 0.3},
+                                           OpeningCase{"smallest", 0.1, false, 0.25},
+                                           OpeningCase{"beyond_full", 1.5, false, 1006.0 / 1400},
+                                           OpeningCase{"full_with_the_tape", 1.0, true, 1668.0 / 2400}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Before the frame is known the window is placed with room for a usual
+// one; the real frame places it again, by the opening's rule.
+TEST_F(WindowPlacementTest, TheRealFrameFitsTheOpeningAgain) {
+  system.memory = true;
+  placement.open(1.0);
+  system.settle(placement);
+  const double assumed = system.scale;
+  placement.framed(QMargins(2, 60, 2, 40));
+  system.settle(placement);
+  EXPECT_LT(system.scale, assumed);
+  EXPECT_DOUBLE_EQ(system.scale, MainLayout::LargestFittingScale(kLeftScreen.available, QMargins(2, 60, 2, 40),
+                                                                 kMenuBar, false, true));
+  EXPECT_TRUE(laidOut());
+}
+
+struct DragCase {
+  const char* name;
+  bool panels;
+  QMargins moved; // how far each edge is dragged outward
+  double scale;
+  friend void PrintTo(const DragCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class EdgeDragTest : public WindowPlacementTest, public ::testing::WithParamInterface<DragCase> {};
+
+// From Medium Size (face 960 x 560): an edge sets the scale from the size
+// across it, a corner from the side changed more; the opposite edges stay.
+TEST_P(EdgeDragTest, TheScaleFollowsTheDraggedEdgeAndTheOppositeEdgeStays) {
+  const DragCase& c = GetParam();
+  system.tape = system.memory = c.panels;
+  openAt(0.4);
+  const QRect before = system.window;
+  system.drag(placement, before.marginsAdded(c.moved));
+  EXPECT_DOUBLE_EQ(system.scale, c.scale);
+  EXPECT_TRUE(laidOut());
+  const QRect after = system.window;
+  EXPECT_EQ(c.moved.left() ? after.right() : after.left(), c.moved.left() ? before.right() : before.left());
+  EXPECT_EQ(c.moved.top() ? after.bottom() : after.top(), c.moved.top() ? before.bottom() : before.top());
+  const bool outward = c.moved.left() + c.moved.top() + c.moved.right() + c.moved.bottom() > 0;
+  EXPECT_EQ(after.width() > before.width(), outward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, EdgeDragTest,
+                         ::testing::Values(DragCase{"right_edge_out", false, {0, 0, 230, 0}, 1190.0 / 2400},
+                                           DragCase{"left_edge_out", false, {230, 0, 0, 0}, 1190.0 / 2400},
+                                           DragCase{"bottom_edge_down", false, {0, 0, 0, 200}, 760.0 / 1400},
+                                           DragCase{"top_edge_up", false, {0, 200, 0, 0}, 760.0 / 1400},
+                                           DragCase{"right_edge_in", false, {0, 0, -200, 0}, 760.0 / 2400},
+                                           DragCase{"bottom_edge_up", false, {0, 0, 0, -100}, 460.0 / 1400},
+                                           DragCase{"corner_straight_right", false, {0, 0, 230, 0}, 1190.0 / 2400},
+                                           DragCase{"corner_more_down", false, {0, 0, 100, 200}, 760.0 / 1400},
+                                           DragCase{"corner_more_in_than_out", false, {0, 0, 20, -150}, 410.0 / 1400},
+                                           DragCase{"top_left_in", false, {-200, -100, 0, 0}, 760.0 / 2400},
+                                           DragCase{"both_panels_right_edge_out", true, {0, 0, 100, 0}, 1060.0 / 2400},
+                                           DragCase{"both_panels_bottom_edge_down", true, {0, 0, 0, 60}, 620.0 / 1400},
+                                           DragCase{"both_panels_corner_in", true, {0, 0, -200, -100}, 760.0 / 2400}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// However far below the smallest size, and whether or not the window system
+// grants what is asked while the user still holds the frame, the drag ends
+// in the smallest layout with every panel.
+TEST_F(WindowPlacementTest, ACornerDraggedFarBelowTheSmallestSizeEndsInTheSmallestLayout) {
+  system.tape = system.memory = true;
+  for (const bool drops : {false, true}) {
+    openAt(0.4);
+    const QRect before = system.window;
+    system.dropAsks = drops;
+    // Held still on the way: the quiet moment asks for a size the window system may drop.
+    system.drag(placement, before.marginsAdded({0, 0, -450, -350}), 20);
+    system.dropAsks = false;
+    system.drag(placement, before.marginsAdded({0, 0, -900, -700}), 20);
+    EXPECT_EQ(system.scale, MainLayout::kMinScale);
+    EXPECT_EQ(system.window, QRect(before.topLeft(), insideAt(0.25, true, true))) << drops;
+    EXPECT_TRUE(laidOut());
+    placement.chooseScale(0.4, true); // Ctrl+2 before the next drag
+    system.settle(placement);
+  }
+}
+
+// A size the window system dropped is asked for again at the next quiet moment.
+TEST_F(WindowPlacementTest, ASizeTheWindowSystemDroppedIsAskedForAgain) {
+  openAt(0.4);
+  system.dropAsks = true;
+  placement.chooseScale(0.5, false);
+  system.settle(placement);
+  EXPECT_NE(system.window.size(), insideAt(0.5, false, false));
+  system.dropAsks = false;
+  system.drag(placement, system.window.marginsAdded({0, 0, 0, 1}), 1); // anything the window system does next
+  EXPECT_TRUE(laidOut());
+}
+
+// The layout's own sizes, reported late or twice, are not the user's.
+TEST_F(WindowPlacementTest, LateAndRepeatedReportsOfAskedSizesChangeNothing) {
+  openAt(0.3);
+  const QRect first = system.window;
+  placement.chooseScale(0.4, false);
+  placement.chooseScale(0.5, false);
+  const QRect last = system.window;
+  placement.reported(first); // the size before, late
+  placement.reported(QRect(first.topLeft(), insideAt(0.4, false, false)));
+  placement.reported(last);
+  placement.reported(last);
+  system.settle(placement);
+  EXPECT_EQ(system.scale, 0.5);
+  EXPECT_EQ(system.window, last);
+  EXPECT_TRUE(laidOut());
+}
+
+// A size the window system gives and takes back at once changes nothing,
+// and a View size chosen meanwhile wins.
+TEST_F(WindowPlacementTest, ASizeTakenBackAtOnceChangesNothing) {
+  system.memory = true;
+  openAt(1.0);
+  const QRect before = system.window;
+  system.moveTo(before.marginsAdded({0, 0, 0, -1}));
+  system.moveTo(before);
+  system.settle(placement);
+  EXPECT_EQ(system.window, before);
+  EXPECT_DOUBLE_EQ(system.scale, largestOn(kLeftScreen, false, true));
+
+  // Nor does it forget the window before the tape was shown.
+  system.tape = true;
+  placement.relayout();
+  system.settle(placement);
+  const QRect withTape = system.window;
+  system.moveTo(withTape.marginsAdded({0, 0, 0, -1}));
+  system.moveTo(withTape);
+  system.settle(placement);
+  system.tape = false;
+  placement.relayout();
+  system.settle(placement);
+  EXPECT_EQ(system.window, before);
+
+  system.moveTo(before.marginsAdded({0, 0, 0, -1}));
+  system.deliver(placement);
+  placement.chooseScale(0.25, true);
+  system.settle(placement);
+  EXPECT_EQ(system.scale, 0.25);
+  EXPECT_TRUE(laidOut() && centredOn(kLeftScreen));
+}
+
+// A drag held still past a quiet moment goes on as a drag of the same
+// edges, whatever became of the size asked for meanwhile: the edges moving
+// are read from the window system's reports, one against the one before.
+TEST_F(WindowPlacementTest, ADragHeldStillGoesOnAsADragOfTheSameEdge) {
+  for (const bool drops : {false, true}) {
+    openAt(0.4);
+    const QRect before = system.window;
+    system.dropAsks = drops;
+    system.drag(placement, before.marginsAdded({0, 0, 150, 0})); // held still: the quiet moment ends it
+    system.dropAsks = false;
+    // The user goes on from the window as the window system has it.
+    system.drag(placement, QRect(before.topLeft(), QSize(before.width() + 250, system.window.height())));
+    EXPECT_DOUBLE_EQ(system.scale, 1210.0 / 2400) << drops;
+    EXPECT_EQ(system.window.topLeft(), before.topLeft()) << drops;
+    EXPECT_TRUE(laidOut()) << drops;
+  }
+}
+
+// Right after a drag outward, a drag of the same edge inward makes the
+// window smaller, and a drag of another corner keeps the corner opposite it.
+TEST_F(WindowPlacementTest, ADragRightAfterADragIsOneOfItsOwn) {
+  system.tape = system.memory = true;
+  openAt(0.4);
+  system.drag(placement, system.window.marginsAdded({0, 0, 230, 0}));
+  const QRect out = system.window;
+  system.drag(placement, out.marginsAdded({0, 0, -200, 0}));
+  EXPECT_LT(system.window.width(), out.width());
+  EXPECT_LT(system.window.height(), out.height());
+  EXPECT_EQ(system.window.topLeft(), out.topLeft());
+  const QRect in = system.window;
+  system.drag(placement, in.marginsAdded({-100, -100, 0, 0}));
+  EXPECT_EQ(system.window.bottomRight(), in.bottomRight());
+  EXPECT_TRUE(laidOut());
+}
+
+TEST_F(WindowPlacementTest, APanelShownAndHiddenGivesBackTheScaleBefore) {
+  openAt(1.0);
+  const double full = system.scale;
+  const QRect before = system.window;
+  system.tape = true;
+  placement.relayout();
+  system.settle(placement);
+  EXPECT_LT(system.scale, full); // cut down to make room for the tape
+  EXPECT_TRUE(laidOut() && onScreen(kLeftScreen));
+  system.tape = false;
+  placement.relayout();
+  system.settle(placement);
+  EXPECT_EQ(system.scale, full);
+  EXPECT_EQ(system.window, before);
+}
+
+// Maximise, answered in steps by the window system: the largest scale that
+// fits, centred; maximise again: the window before; after a View size the
+// next maximise answers anew.
+TEST_F(WindowPlacementTest, MaximiseAnswersTheLargestScaleAndAgainGoesBack) {
+  system.tape = system.memory = true;
+  openAt(0.4);
+  placement.chooseScale(0.3, false);
+  system.settle(placement);
+  const QRect before = system.window;
+  system.maximise(placement);
+  EXPECT_DOUBLE_EQ(system.scale, largestOn(kLeftScreen, true, true));
+  EXPECT_TRUE(laidOut() && centredOn(kLeftScreen));
+  system.maximise(placement);
+  EXPECT_EQ(system.scale, 0.3);
+  EXPECT_EQ(system.window, before);
+
+  system.maximise(placement);
+  placement.chooseScale(0.5, true);
+  system.settle(placement);
+  system.maximise(placement);
+  EXPECT_DOUBLE_EQ(system.scale, largestOn(kLeftScreen, true, true));
+}
+
+// Sizes reported on the way to a maximise are no drag, whether the window
+// system reports the size or the state first.
+TEST_F(WindowPlacementTest, SizesOnTheWayToAMaximiseAreNoDrag) {
+  openAt(0.3);
+  const QRect before = system.window;
+  system.moveTo(before.marginsAdded({0, 0, 400, 300}));
+  system.deliver(placement);
+  system.maximise(placement);
+  system.maximise(placement, FakeWindowSystem::Maximise::SizeFirst);
+  EXPECT_EQ(system.scale, 0.3);
+  EXPECT_EQ(system.window, before);
+  system.maximise(placement, FakeWindowSystem::Maximise::SizeFirst);
+  EXPECT_DOUBLE_EQ(system.scale, largestOn(kLeftScreen, false, false));
+}
+
+// A window system that keeps the window maximised is asked a few times, then
+// left so; the View sizes still lay the window out.
+TEST_F(WindowPlacementTest, AWindowKeptMaximisedIsLeftSo) {
+  openAt(0.3);
+  system.maximise(placement, FakeWindowSystem::Maximise::KeptMaximised);
+  EXPECT_TRUE(placement.resting());
+  EXPECT_EQ(system.leaveMaximisedAsks, 1 + WindowPlacement::kAsksAgain);
+  placement.chooseScale(0.5, true);
+  EXPECT_EQ(system.scale, 0.5);
+}
+
+// A window on the second screen is laid out for that screen: it stays there
+// through the panels, a step, a drag and Maximum Size, which the second
+// screen's size caps.
+TEST_F(WindowPlacementTest, AWindowOnTheSecondScreenStaysThere) {
+  system.screenList = {kLeftScreen, kRightScreen};
+  openAt(0.3);
+  system.moveTo(QRect(QPoint(2222, 300), system.window.size())); // moved there by its title bar
+  system.settle(placement);
+  const auto onRight = [&] { return laidOut() && onScreen(kRightScreen); };
+
+  system.tape = true;
+  placement.relayout();
+  system.settle(placement);
+  EXPECT_TRUE(onRight());
+  EXPECT_EQ(system.window.topLeft(), QPoint(2222, 300));
+  system.memory = true;
+  placement.relayout();
+  system.settle(placement);
+  EXPECT_TRUE(onRight());
+  placement.chooseScale(system.scale + 0.05, false);
+  system.settle(placement);
+  EXPECT_TRUE(onRight());
+  system.drag(placement, system.window.marginsAdded({0, 0, 120, 90}));
+  EXPECT_TRUE(onRight());
+  placement.chooseScale(MainLayout::kMaxScale, true);
+  system.settle(placement);
+  EXPECT_TRUE(onRight() && centredOn(kRightScreen));
+  EXPECT_DOUBLE_EQ(system.scale, largestOn(kRightScreen, true, true));
+  system.maximise(placement); // the window system's maximise on the window's own screen
+  EXPECT_TRUE(onRight() && centredOn(kRightScreen));
+}
+
+// Where even the smallest layout is too tall, the window takes the screen's
+// available height and the memory strip what the face leaves of it.
+TEST_F(WindowPlacementTest, OnALowScreenTheMemoryStripTakesWhatTheFaceLeaves) {
+  system.screenList = {{{0, 0, 1024, 600}, {0, 0, 1024, 576}}};
+  system.tape = system.memory = true;
+  openAt(0.4);
+  const int room = 576 - kFrame.top() - kFrame.bottom() - kMenuBar - 350;
+  EXPECT_EQ(system.scale, 0.25);
+  EXPECT_EQ(system.memoryHeight, room);
+  EXPECT_TRUE(laidOut());
+  EXPECT_TRUE(onScreen(system.screenList.front()));
+  system.memory = false;
+  placement.relayout();
+  system.settle(placement);
+  EXPECT_GT(system.scale, 0.25);
+}
+
+} // namespace
