@@ -176,7 +176,12 @@ void WindowPlacement::relayout() {
     placeAsOpened();
     break;
   case State::Dragging:
-    followDrag();
+    // A panel shown or hidden wins over a drag under way, which the next
+    // report of one takes up again.
+    m_wanted = m_drag->before.wanted;
+    m_drag.reset();
+    m_state = State::Resting;
+    placeForPanels();
     break;
   case State::Maximising:
     layOut(screenOf(m_rest)); // the panels show at once; the answer places the window

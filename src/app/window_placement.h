@@ -42,7 +42,8 @@
 //               longer maximised: the largest scale that fits, centred, or,
 //               while the window shows such an answer, the window before it;
 //               Resting.
-// A scale chosen from the View menu ends every state but Resting at once.
+// A scale chosen from the View menu ends every state but Resting at once, and
+// so does a panel shown or hidden during a drag.
 // Quiet means that the window system has reported nothing for a moment.
 class WindowPlacement {
 public:

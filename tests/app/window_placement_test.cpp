@@ -310,6 +310,18 @@ TEST_F(WindowPlacementTest, ASizeTakenBackAtOnceChangesNothing) {
   system.settle(placement);
   EXPECT_EQ(system.window, before);
 
+  // A panel shown and hidden during such a size gives the window back as well.
+  system.moveTo(before.marginsAdded({0, 0, 0, -1}));
+  system.deliver(placement);
+  system.tape = true;
+  placement.relayout();
+  system.moveTo(system.window);
+  system.settle(placement);
+  system.tape = false;
+  placement.relayout();
+  system.settle(placement);
+  EXPECT_EQ(system.window, before);
+
   system.moveTo(before.marginsAdded({0, 0, 0, -1}));
   system.deliver(placement);
   placement.chooseScale(0.25, true);
