@@ -76,16 +76,21 @@ double BondBrain::Price(double yield) const {
   const double c = CouponsPerYear();
   const double x = yield / 100 / c;
   const double e = xA + xDSC;
-  if (x <= -1)
+  if (x <= -1) { // the caller discards the price of such a yield
     Global_Methods::SetError("Yield can't be ≤ -100%");
+    return 0;
+  }
   const double accrued = xA * xCpn / e / c;
   if (xN <= 1)
     return (xCpn / c + xCall) / (1 + xDSC * x / e) - accrued;
+  // Discounting by exp(-t·log1p(x)) keeps a yield near 0 % exact; the
+  // coupons form one geometric sum, so a bond of thousands of coupons costs
+  // no more than a short one inside the yield search.
   const double fraction = xDSC / e;
-  double coupons = 0;
-  for (double k = 1; k <= xN; ++k)
-    coupons += (xCpn / c) / std::pow(1 + x, k - 1 + fraction);
-  return xCall / std::pow(1 + x, xN - 1 + fraction) + coupons - accrued;
+  const double l = std::log1p(x);
+  const double couponPeriods = l == 0 ? xN : std::expm1(-xN * l) / std::expm1(-l);
+  const double coupons = (xCpn / c) * std::exp(-fraction * l) * couponPeriods;
+  return xCall * std::exp(-(xN - 1 + fraction) * l) + coupons - accrued;
 }
 
 bool BondBrain::TrialValue(double& t, double& ft) const {

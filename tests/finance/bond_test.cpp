@@ -5,6 +5,7 @@
 #include "finance/date_time_zones.h"
 #include "support/engine_fixture.h"
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,21 @@ TEST_F(BondTest, RefusalsLeaveTheStackAndRegisters) {
       EXPECT_EQ(FinData->FV, 0);
     }
   });
+}
+
+// Bonds of thousands of coupons: a yield search that cannot succeed prices
+// one thousands of times and still answers at once (the key fuzzer found this
+// one, of some 7,900 coupons and a negative price, taking minutes), and the
+// longest bond the calendar holds prices right at 0 %.
+TEST_F(BondTest, LongBondsAnswerAtOnce) {
+  const std::clock_t start = std::clock();
+  bond(2.718281828, -7, -5.933895053e-7, 5.305208, 5.319148);
+  press("42|22");
+  EXPECT_EQ(errors(), std::vector<std::string>{"ERROR: 'YTM' invalid argument\nThe yield can't be found. Review data"});
+  bond(0, 0, 5, 1.020001, 12.319999);
+  press("42|21");
+  EXPECT_NEAR(Stk[1] + Stk[2], 5.0 / 2 * 19998 + 100, 1e-6) << "at 0 % the price is every coupon plus the redemption";
+  EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 1.0) << "processor seconds";
 }
 
 TEST_F(BondTest, PriceAtMinus150PercentIsComputed) {
