@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// The decimal digits of every script (Unicode's category Nd): Arabic-Indic,
+// The decimal digits of every script in Unicode 14 (category Nd): Arabic-Indic,
 // Devanagari, full-width and the rest, each a run of ten from 0 to 9.
 namespace UnicodeDigits {
 

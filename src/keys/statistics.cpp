@@ -38,7 +38,8 @@ double roundingError(double scale) {
 }
 
 // nΣv² − (Σv)², or 0 within the rounding error of nΣv². A spread below that
-// is plainly negative: sums no data can give, which the checks refuse.
+// is plainly negative (sums no data can give) and stays so for the keys'
+// checks: s refuses it, the regression tests only the sign of the product.
 double spread(double sum, double sumOfSquares) {
   const double scale = n() * sumOfSquares;
   const double value = scale - sum * sum;
