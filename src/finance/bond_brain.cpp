@@ -73,13 +73,13 @@ void BondBrain::WalkCoupons() {
 }
 
 double BondBrain::Price(double yield) const {
-  const double c = CouponsPerYear();
-  const double x = yield / 100 / c;
-  const double e = xA + xDSC;
-  if (x <= -1) { // the caller discards the price of such a yield
+  if (!IsPriceable(yield)) { // the caller discards the price of such a yield
     Global_Methods::SetError("Yield can't be ≤ -100%");
     return 0;
   }
+  const double c = CouponsPerYear();
+  const double x = yield / 100 / c;
+  const double e = xA + xDSC;
   const double accrued = xA * xCpn / e / c;
   if (xN <= 1)
     return (xCpn / c + xCall) / (1 + xDSC * x / e) - accrued;
@@ -97,10 +97,13 @@ bool BondBrain::TrialValue(double& t, double& ft) const {
   for (std::int64_t retry = 0; retry <= Global_Variables::maxIteration; ++retry) {
     if (!std::isfinite(t))
       return false;
-    ft = Price(t) - xPrice;
-    if (!Global_Variables::bError && std::isfinite(ft))
-      return true;
-    Global_Variables::bError = false;
+    // A trial far below -100 % takes many retries: only those Price would
+    // take are priced.
+    if (IsPriceable(t)) {
+      ft = Price(t) - xPrice;
+      if (std::isfinite(ft))
+        return true;
+    }
     t *= 0.99;
   }
   return false;

@@ -41,6 +41,8 @@ public:
 
 private:
   double CouponsPerYear() const { return bSemi ? 2 : 1; }
+  // False for a yield at or below -100 % a coupon period, which Price rejects.
+  bool IsPriceable(double yield) const { return yield / 100 / CouponsPerYear() > -1; }
   void WalkCoupons();
   // Price(t) - xPrice for a trial yield; a trial that Price rejects or that
   // gives no finite price is retried at 99 % of its value a bounded number of
