@@ -5,7 +5,6 @@
 #include "finance/date_time_zones.h"
 #include "support/engine_fixture.h"
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -139,20 +138,18 @@ TEST_F(BondTest, RefusalsLeaveTheStackAndRegisters) {
   });
 }
 
-// Bonds of thousands of coupons: a yield search that cannot succeed prices
-// one thousands of times and still answers at once (the key fuzzer found this
-// one, of some 7,900 coupons and a negative price, taking minutes), and the
-// longest bond the calendar holds prices right at 0 %.
-TEST_F(BondTest, LongBondsAnswerAtOnce) {
-  const std::clock_t start = std::clock();
+// Bonds of thousands of coupons: the key fuzzer's yield search over some
+// 7,900 coupons at a negative price fails with its message (the seed
+// regression_bond_yield_thousands_of_coupons holds it to the fuzz runs' hang
+// limit, which it once passed), and the longest bond the calendar holds
+// prices right at 0 %.
+TEST_F(BondTest, ThousandsOfCoupons) {
   bond(2.718281828, -7, -5.933895053e-7, 5.305208, 5.319148);
   press("42|22");
   EXPECT_EQ(errors(), std::vector<std::string>{"ERROR: 'YTM' invalid argument\nThe yield can't be found. Review data"});
   bond(0, 0, 5, 1.020001, 12.319999);
   press("42|21");
   EXPECT_NEAR(Stk[1] + Stk[2], 5.0 / 2 * 19998 + 100, 1e-6) << "at 0 % the price is every coupon plus the redemption";
-  // The sanitizer build: the search took 95 s there, now some 50 ms.
-  EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 2.0) << "processor seconds";
 }
 
 TEST_F(BondTest, PriceAtMinus150PercentIsComputed) {
