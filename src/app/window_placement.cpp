@@ -112,11 +112,15 @@ void WindowPlacement::userTookOver() {
   m_panelChanges.clear();
 }
 
-void WindowPlacement::place(bool centre) {
-  const QRect now = current();
-  const WindowHost::Screen screen = screenOf(now);
+void WindowPlacement::placeCentred(const WindowHost::Screen& screen) {
   const QSize size = layOut(screen);
-  ask(centre ? QRect(centred(size, screen), size) : keptOn(QRect(now.topLeft(), size), screen));
+  ask(QRect(centred(size, screen), size));
+}
+
+void WindowPlacement::placeKept(const QRect& from) {
+  const WindowHost::Screen screen = screenOf(from);
+  const QSize size = layOut(screen);
+  ask(keptOn(QRect(from.topLeft(), size), screen));
 }
 
 // The panels as they were before the last change give back the window as
@@ -129,23 +133,17 @@ void WindowPlacement::placeForPanels() {
     if (last.after == now && last.tape == m_host.tapeShown() && last.memory == m_host.memoryShown()) {
       const QRect before = last.before;
       m_panelChanges.pop_back();
-      const WindowHost::Screen screen = screenOf(before);
-      const QSize size = layOut(screen);
-      ask(keptOn(QRect(before.topLeft(), size), screen));
+      placeKept(before);
       return;
     }
   }
   PanelChange change{now, m_laidOutTape, m_laidOutMemory, {}};
-  place(false);
+  placeKept(now);
   change.after = m_rest;
   m_panelChanges.push_back(change);
 }
 
-void WindowPlacement::placeAsOpened() {
-  const WindowHost::Screen screen = primaryScreen();
-  const QSize size = layOut(screen);
-  ask(QRect(centred(size, screen), size));
-}
+void WindowPlacement::placeAsOpened() { placeCentred(primaryScreen()); }
 
 void WindowPlacement::open(double storedScale) {
   m_opened = true;
@@ -162,7 +160,10 @@ void WindowPlacement::chooseScale(double scale, bool centre) {
   m_state = State::Resting;
   m_drag.reset();
   m_maximise.reset();
-  place(centre);
+  if (centre)
+    placeCentred(screenOf(current()));
+  else
+    placeKept(current());
 }
 
 void WindowPlacement::relayout() {
@@ -200,7 +201,7 @@ void WindowPlacement::framed(const QMargins& frame) {
     m_state = State::Framing;
     placeAsOpened();
   } else {
-    place(false);
+    placeKept(current());
   }
 }
 
@@ -321,17 +322,14 @@ void WindowPlacement::startMaximise() {
 void WindowPlacement::answerMaximise() {
   const Maximise maximise = *std::exchange(m_maximise, std::nullopt);
   m_state = State::Resting;
-  const WindowHost::Screen screen = screenOf(maximise.before.inside);
   if (maximise.back) {
     m_answer.reset();
     m_wanted = maximise.before.wanted;
-    const QSize size = layOut(screen);
-    ask(keptOn(QRect(maximise.before.inside.topLeft(), size), screen));
+    placeKept(maximise.before.inside);
     return;
   }
   m_wanted = MainLayout::kMaxScale;
-  const QSize size = layOut(screen);
-  ask(QRect(centred(size, screen), size));
+  placeCentred(screenOf(maximise.before.inside));
   m_answer = Answer{maximise.before, m_scale, m_host.tapeShown(), m_host.memoryShown()};
 }
 

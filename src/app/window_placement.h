@@ -119,7 +119,10 @@ private:
   QRect keptOn(QRect inside, const WindowHost::Screen& screen) const; // moved as little as puts its frame on the screen
   QRect current() const; // the window at rest, where the user has just moved it included
   void ask(const QRect& inside);
-  void place(bool centre);
+  // Lays out at the wanted scale and asks for the layout's size: centred on
+  // the screen, or at the top left of `from` on the screen holding it.
+  void placeCentred(const WindowHost::Screen& screen);
+  void placeKept(const QRect& from);
   void placeAsOpened();
   void placeForPanels();
   void userTookOver(); // what stood until the user changed the window stands no more

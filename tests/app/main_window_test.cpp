@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct DraggedCase {
   const char* name;
-  double scale;
+  double (*scale)(); // the scale a dragged width or height asks for
   double expected;
   friend void PrintTo(const DraggedCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -68,18 +68,19 @@ class DraggedSizeTest : public ::testing::TestWithParam<DraggedCase> {};
 
 // The face takes what the tape column or the memory strip leave of a
 // dragged width or height, clamped.
-TEST_P(DraggedSizeTest, TheFaceTakesWhatThePanelsLeave) { EXPECT_DOUBLE_EQ(GetParam().scale, GetParam().expected); }
+TEST_P(DraggedSizeTest, TheFaceTakesWhatThePanelsLeave) { EXPECT_DOUBLE_EQ(GetParam().scale(), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, DraggedSizeTest,
-    ::testing::Values(DraggedCase{"width", MainLayout::ScaleForWidth(1000, false), 1000.0 / 2400},
-                      DraggedCase{"width_beside_the_tape", MainLayout::ScaleForWidth(1250, true), 1000.0 / 2400},
-                      DraggedCase{"height", MainLayout::ScaleForHeight(700, 0), 0.5},
-                      DraggedCase{"height_above_the_memory", MainLayout::ScaleForHeight(900, 300), 600.0 / 1400},
-                      DraggedCase{"height_above_a_short_memory", MainLayout::ScaleForHeight(600, 200), 400.0 / 1400},
-                      DraggedCase{"beyond_full", MainLayout::ScaleForWidth(3000, false), 1.0},
-                      DraggedCase{"below_the_smallest", MainLayout::ScaleForHeight(50, 0), 0.25},
-                      DraggedCase{"nothing_left", MainLayout::ScaleForWidth(200, true), 0.25}),
+    ::testing::Values(
+        DraggedCase{"width", [] { return MainLayout::ScaleForWidth(1000, false); }, 1000.0 / 2400},
+        DraggedCase{"width_beside_the_tape", [] { return MainLayout::ScaleForWidth(1250, true); }, 1000.0 / 2400},
+        DraggedCase{"height", [] { return MainLayout::ScaleForHeight(700, 0); }, 0.5},
+        DraggedCase{"height_above_the_memory", [] { return MainLayout::ScaleForHeight(900, 300); }, 600.0 / 1400},
+        DraggedCase{"height_above_a_short_memory", [] { return MainLayout::ScaleForHeight(600, 200); }, 400.0 / 1400},
+        DraggedCase{"beyond_full", [] { return MainLayout::ScaleForWidth(3000, false); }, 1.0},
+        DraggedCase{"below_the_smallest", [] { return MainLayout::ScaleForHeight(50, 0); }, 0.25},
+        DraggedCase{"nothing_left", [] { return MainLayout::ScaleForWidth(200, true); }, 0.25}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AnchorCase {

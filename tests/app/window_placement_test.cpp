@@ -53,6 +53,12 @@ public:
     window = inside;
     reports.push_back(inside);
   }
+  // A size given and taken back at once, and what follows of it.
+  void flicker(WindowPlacement& placement, const QRect& inside) {
+    moveTo(inside.marginsAdded({0, 0, 0, -1}));
+    moveTo(inside);
+    settle(placement);
+  }
   // Hands the reports made so far to the placement.
   void deliver(WindowPlacement& placement) {
     while (!reports.empty()) {
@@ -126,6 +132,14 @@ protected:
     placement.open(scale);
     system.settle(placement);
     placement.framed(kFrame);
+    system.settle(placement);
+  }
+  // A panel shown or hidden from the View menu, and what the window system does of it.
+  void showTape(bool shown) { showPanel(system.tape, shown); }
+  void showMemory(bool shown) { showPanel(system.memory, shown); }
+  void showPanel(bool& panel, bool shown) {
+    panel = shown;
+    placement.relayout();
     system.settle(placement);
   }
   // The window rests with the layout's own size for its scale.
@@ -291,23 +305,15 @@ TEST_F(WindowPlacementTest, ASizeTakenBackAtOnceChangesNothing) {
   system.memory = true;
   openAt(1.0);
   const QRect before = system.window;
-  system.moveTo(before.marginsAdded({0, 0, 0, -1}));
-  system.moveTo(before);
-  system.settle(placement);
+  system.flicker(placement, before);
   EXPECT_EQ(system.window, before);
   EXPECT_DOUBLE_EQ(system.scale, largestOn(kLeftScreen, false, true));
 
   // Nor does it forget the window before the tape was shown.
-  system.tape = true;
-  placement.relayout();
-  system.settle(placement);
+  showTape(true);
   const QRect withTape = system.window;
-  system.moveTo(withTape.marginsAdded({0, 0, 0, -1}));
-  system.moveTo(withTape);
-  system.settle(placement);
-  system.tape = false;
-  placement.relayout();
-  system.settle(placement);
+  system.flicker(placement, withTape);
+  showTape(false);
   EXPECT_EQ(system.window, before);
 
   // A panel shown and hidden during such a size gives the window back as well.
@@ -317,9 +323,7 @@ TEST_F(WindowPlacementTest, ASizeTakenBackAtOnceChangesNothing) {
   placement.relayout();
   system.moveTo(system.window);
   system.settle(placement);
-  system.tape = false;
-  placement.relayout();
-  system.settle(placement);
+  showTape(false);
   EXPECT_EQ(system.window, before);
 
   system.moveTo(before.marginsAdded({0, 0, 0, -1}));
@@ -369,14 +373,10 @@ TEST_F(WindowPlacementTest, APanelShownAndHiddenGivesBackTheScaleBefore) {
   openAt(1.0);
   const double full = system.scale;
   const QRect before = system.window;
-  system.tape = true;
-  placement.relayout();
-  system.settle(placement);
+  showTape(true);
   EXPECT_LT(system.scale, full); // cut down to make room for the tape
   EXPECT_TRUE(laidOut() && onScreen(kLeftScreen));
-  system.tape = false;
-  placement.relayout();
-  system.settle(placement);
+  showTape(false);
   EXPECT_EQ(system.scale, full);
   EXPECT_EQ(system.window, before);
 }
@@ -440,14 +440,10 @@ TEST_F(WindowPlacementTest, AWindowOnTheSecondScreenStaysThere) {
   system.settle(placement);
   const auto onRight = [&] { return laidOut() && onScreen(kRightScreen); };
 
-  system.tape = true;
-  placement.relayout();
-  system.settle(placement);
+  showTape(true);
   EXPECT_TRUE(onRight());
   EXPECT_EQ(system.window.topLeft(), QPoint(2222, 300));
-  system.memory = true;
-  placement.relayout();
-  system.settle(placement);
+  showMemory(true);
   EXPECT_TRUE(onRight());
   placement.chooseScale(system.scale + 0.05, false);
   system.settle(placement);
@@ -473,9 +469,7 @@ TEST_F(WindowPlacementTest, OnALowScreenTheMemoryStripTakesWhatTheFaceLeaves) {
   EXPECT_EQ(system.memoryHeight, room);
   EXPECT_TRUE(laidOut());
   EXPECT_TRUE(onScreen(system.screenList.front()));
-  system.memory = false;
-  placement.relayout();
-  system.settle(placement);
+  showMemory(false);
   EXPECT_GT(system.scale, 0.25);
 }
 

@@ -2,8 +2,9 @@
 # The calculator's window on a real desktop, sized only as a person sizes
 # it: a stored full scale with both panels, the panels hidden and shown, the
 # View sizes, the title bar's maximise twice, drags of the frame's corners
-# and edges, far below the smallest size too, and the tape through a resize. It checks the window as the window system has it (its inside and
-# its frame's extents) and the tape as pixels on the screen. It waits on
+# and edges, far below the smallest size too, and the tape through a resize.
+# It checks the window as the window system has it (its inside and its
+# frame's extents) and the tape as pixels on the screen. It waits on
 # conditions only.
 #
 #   with_desktop.sh NAME desktop_window_test.sh LUMARINE SCREEN_PART
