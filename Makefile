@@ -5,7 +5,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PACKAGES := cmake ninja-build g++ clang-format \
 	qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin \
-	zlib1g-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-symbola \
+	zlib1g-dev libxcb1-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-symbola \
 	clang libclang-rt-14-dev \
 	xvfb openbox xdotool x11-utils util-linux xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
 

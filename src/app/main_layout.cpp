@@ -47,12 +47,12 @@ double ScaleForWidth(int width, bool tapeShown) {
 
 double ScaleForHeight(int height, int memoryHeight) { return ClampScale((height - memoryHeight) / kDesignHeight); }
 
-QPoint AnchoredOrigin(const QRect& dragged, Qt::Edges moving, QSize size) {
+QPoint AnchoredOrigin(const QRect& from, Qt::Edges moving, QSize size) {
   const auto kept = [](bool firstOnly, int first, int last, int extent) {
     return firstOnly ? last + 1 - extent : first;
   };
-  return {kept((moving & Qt::LeftEdge) && !(moving & Qt::RightEdge), dragged.left(), dragged.right(), size.width()),
-          kept((moving & Qt::TopEdge) && !(moving & Qt::BottomEdge), dragged.top(), dragged.bottom(), size.height())};
+  return {kept((moving & Qt::LeftEdge) && !(moving & Qt::RightEdge), from.left(), from.right(), size.width()),
+          kept((moving & Qt::TopEdge) && !(moving & Qt::BottomEdge), from.top(), from.bottom(), size.height())};
 }
 
 Qt::Edges MovedEdges(const QRect& from, const QRect& to) {
@@ -65,8 +65,11 @@ Qt::Edges MovedEdges(const QRect& from, const QRect& to) {
 }
 
 QPoint CenteredOrigin(const QRect& available, QSize window) {
-  return {static_cast<int>((available.width() - window.width()) / 2.0 + available.left()),
-          static_cast<int>((available.height() - window.height()) / 2.0 + available.top())};
+  const auto centred = [](int first, int extent, int size) {
+    return size > extent ? first : static_cast<int>((extent - size) / 2.0 + first);
+  };
+  return {centred(available.left(), available.width(), window.width()),
+          centred(available.top(), available.height(), window.height())};
 }
 
 double LargestFittingScale(const QRect& available, const QMargins& frame, int chromeHeight, bool tapeShown,

@@ -38,14 +38,16 @@ Geometry Compute(double scale, bool tapeShown, bool memoryShown, int memoryHeigh
 double ScaleForWidth(int width, bool tapeShown);
 double ScaleForHeight(int height, int memoryHeight);
 
-// Where a window whose frame the user drags (the `moving` edges) to
-// `dragged` goes when it takes `size`: the edges opposite the moving ones stay.
-QPoint AnchoredOrigin(const QRect& dragged, Qt::Edges moving, QSize size);
+// Where a window that stood at `from` before the user dragged its `moving`
+// edges goes when it takes `size`: the edges opposite the moving ones stay,
+// and an edge that did not move keeps the window's left or top.
+QPoint AnchoredOrigin(const QRect& from, Qt::Edges moving, QSize size);
 
 // The edges of `to` that lie elsewhere than those of `from`.
 Qt::Edges MovedEdges(const QRect& from, const QRect& to);
 
-// The top left corner that centres a window in the screen's available area.
+// The top left corner that centres a window in the screen's available area;
+// a window wider or taller than the area stands at its left or top edge.
 QPoint CenteredOrigin(const QRect& available, QSize window);
 
 // The largest scale, within the smallest and full size, at which the window

@@ -4,6 +4,7 @@
 #include "app/key_input_field.h"
 #include "app/key_routing.h"
 #include "app/main_layout.h"
+#include "app/pointer_button.h"
 #include "engine/calculator_state.h"
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kErrorSound = -1;
 constexpr int kKeyUpClick = 1;
-constexpr int kQuietMs = 250;     // no report for this long: the user has let go of the frame
+constexpr int kQuietMs = 250;     // no report for this long, and no button held: the user has let go of the frame
 constexpr int kQuietLateMs = 100; // a timer running out later than this ran out while the program was busy
 
 std::int64_t characterCode(const QString& key) {
@@ -106,6 +107,8 @@ int MainWindow::menuBarHeight() const {
   // While its menus are hidden the bar holds its height through its minimum.
   return bar && !bar->isHidden() ? std::max(bar->sizeHint().height(), bar->minimumHeight()) : 0;
 }
+
+std::optional<bool> MainWindow::buttonHeld() const { return PointerButton::Held(); }
 
 QSize MainWindow::smallestContent() const {
   const int memoryHeight = m_memory ? m_memory->height() : MainLayout::kMemoryHeight;

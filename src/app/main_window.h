@@ -74,6 +74,7 @@ private:
   bool tapeShown() const override;
   bool memoryShown() const override;
   int menuBarHeight() const override;
+  std::optional<bool> buttonHeld() const override;
   void layOut(double scale, int memoryHeight) override;
   void askGeometry(const QRect& inside, bool again) override;
   void leaveMaximised() override;

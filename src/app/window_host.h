@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+#include <optional>
 #include <vector>
 
 // What the window placement needs of the window system and of the window it
@@ -20,6 +21,10 @@ public:
   virtual bool tapeShown() const = 0;
   virtual bool memoryShown() const = 0;
   virtual int menuBarHeight() const = 0;
+  // Whether a mouse button is down, whichever program holds the pointer (the
+  // window manager, while the user drags the frame); nothing where the window
+  // system cannot say.
+  virtual std::optional<bool> buttonHeld() const = 0;
 
   // Lays the face and the shown panels out inside the window, at once.
   virtual void layOut(double scale, int memoryHeight) = 0;

@@ -3,6 +3,7 @@
 #include "app/main_layout.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <utility>
 
@@ -218,11 +219,10 @@ void WindowPlacement::reported(const QRect& inside) {
   case State::Resting:
     if (inside.size() == m_rest.size())
       m_movedTo = inside.topLeft(); // it becomes the window's place once it has held
-    else if (inside.size() != before.size())
-      startDrag(inside, MainLayout::MovedEdges(before, inside));
+    else if (inside.size() != before.size() && !windowSystemsOwnStep(inside))
+      startDrag(dragStart(before, inside), inside);
     break;
   case State::Dragging:
-    m_drag->moving |= MainLayout::MovedEdges(before, inside);
     m_drag->dragged = inside;
     followDrag();
     break;
@@ -237,26 +237,71 @@ void WindowPlacement::reported(const QRect& inside) {
   }
 }
 
+// The size a drag has just ended at, reported again without a button held,
+// is the window system's own step after the drag, not a drag of the user's.
+bool WindowPlacement::windowSystemsOwnStep(const QRect& inside) const {
+  return m_dragEndedAt == inside.size() && !m_host.buttonHeld().value_or(false);
+}
+
+// The window as it stood when a drag began: as last reported, or as last
+// asked for where the drag's first report leaves more of its edges in place.
+// Reports come merged while the program is busy, so that of a request
+// granted just before the drag may never come.
+QRect WindowPlacement::dragStart(const QRect& reportedBefore, const QRect& dragged) const {
+  const auto edgesKept = [&](const QRect& from) {
+    return 4 - std::popcount(static_cast<unsigned>(MainLayout::MovedEdges(from, dragged).toInt()));
+  };
+  return edgesKept(m_rest) > edgesKept(reportedBefore) ? m_rest : reportedBefore;
+}
+
 // What the drag ends in decides whether the user changed anything.
-void WindowPlacement::startDrag(const QRect& dragged, Qt::Edges moving) {
-  m_drag = Drag{{current(), m_wanted, m_scale}, dragged, moving};
+void WindowPlacement::startDrag(const QRect& from, const QRect& dragged) {
+  m_dragEndedAt.reset();
+  m_drag = Drag{{current(), m_wanted, m_scale}, from, dragged};
   m_state = State::Dragging;
   followDrag();
 }
 
+// Read against where the drag began, not report against report: a step of
+// the window system's own on the way moves no edge of the user's.
+Qt::Edges WindowPlacement::movingEdges(const Drag& drag) { return MainLayout::MovedEdges(drag.from, drag.dragged); }
+
 // An edge sets the scale from the size across it; a corner from the side the
 // user changed more, relative to the window's size before.
 double WindowPlacement::draggedScale(const Drag& drag, const WindowHost::Screen& screen) const {
-  const QRect& before = drag.before.inside;
+  const QRect& from = drag.from;
   const QRect& dragged = drag.dragged;
-  const bool across = drag.moving & (Qt::LeftEdge | Qt::RightEdge);
-  const bool upDown = drag.moving & (Qt::TopEdge | Qt::BottomEdge);
-  const bool byWidth = across && (!upDown || relativeChange(before.width(), dragged.width()) >=
-                                                 relativeChange(before.height(), dragged.height()));
+  const Qt::Edges moving = movingEdges(drag);
+  const bool across = moving & (Qt::LeftEdge | Qt::RightEdge);
+  const bool upDown = moving & (Qt::TopEdge | Qt::BottomEdge);
+  const bool byWidth = across && (!upDown || relativeChange(from.width(), dragged.width()) >=
+                                                 relativeChange(from.height(), dragged.height()));
   const int memory = m_host.memoryShown() ? memoryHeight(m_scale, screen) : 0;
   const double scale = byWidth ? MainLayout::ScaleForWidth(dragged.width(), m_host.tapeShown())
                                : MainLayout::ScaleForHeight(dragged.height() - m_host.menuBarHeight(), memory);
-  return fittingScale(scale, screen);
+  return std::min(fittingScale(scale, screen), roomBeyond(drag, screen));
+}
+
+// The largest scale at which the window fits the screen with the edges
+// opposite the moving ones where they stood when the drag began: an edge
+// pushed into the screen's border ends there.
+double WindowPlacement::roomBeyond(const Drag& drag, const WindowHost::Screen& screen) const {
+  if (screen.available.isEmpty())
+    return MainLayout::kMaxScale;
+  const Qt::Edges moving = movingEdges(drag);
+  const auto only = [moving](Qt::Edge edge, Qt::Edge opposite) { return (moving & edge) && !(moving & opposite); };
+  const QRect stood = drag.from.marginsAdded(frame());
+  QRect room = screen.available;
+  if (only(Qt::LeftEdge, Qt::RightEdge))
+    room.setRight(std::min(room.right(), stood.right()));
+  if (only(Qt::RightEdge, Qt::LeftEdge))
+    room.setLeft(std::max(room.left(), stood.left()));
+  if (only(Qt::TopEdge, Qt::BottomEdge))
+    room.setBottom(std::min(room.bottom(), stood.bottom()));
+  if (only(Qt::BottomEdge, Qt::TopEdge))
+    room.setTop(std::max(room.top(), stood.top()));
+  return MainLayout::LargestFittingScale(room, frame(), m_host.menuBarHeight(), m_host.tapeShown(),
+                                         m_host.memoryShown());
 }
 
 // The face and the panels follow the drag at once; the window takes their
@@ -270,16 +315,19 @@ void WindowPlacement::followDrag() {
 
 // A drag that ended at the size it began with (the window system's own
 // sizes, come and gone, or late answers to earlier requests) changed nothing.
+// Any other ends in the layout's size, the edges opposite the moving ones
+// where they stood when the drag began.
 void WindowPlacement::endDrag() {
   const Drag drag = *std::exchange(m_drag, std::nullopt);
   m_state = State::Resting;
-  if (drag.dragged.size() == drag.before.inside.size())
+  m_dragEndedAt = drag.dragged.size();
+  if (drag.dragged.size() == drag.from.size())
     m_wanted = drag.before.wanted;
   else
     userTookOver();
   const WindowHost::Screen screen = screenOf(drag.before.inside);
   const QSize size = layOut(screen);
-  ask(keptOn(QRect(MainLayout::AnchoredOrigin(drag.dragged, drag.moving, size), size), screen));
+  ask(keptOn(QRect(MainLayout::AnchoredOrigin(drag.from, movingEdges(drag), size), size), screen));
 }
 
 // A maximised window would take the whole screen whatever the face's
@@ -369,6 +417,12 @@ void WindowPlacement::checkRest() {
 }
 
 void WindowPlacement::quiet() {
+  // A frame held still is no drag ended, and nothing is asked of the window
+  // system while the user holds a button: the moment comes once it is let go.
+  if (m_host.buttonHeld().value_or(false)) {
+    m_host.awaitQuiet();
+    return;
+  }
   switch (m_state) {
   case State::Resting:
     checkRest();

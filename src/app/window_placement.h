@@ -25,15 +25,19 @@
 //               panel shown or hidden, a scale chosen) asks for its size
 //               there; a panel hidden again gives back the window before it
 //               was shown. A size reported other than the one asked for and
-//               the one reported before (a request still on its way):
-//               Dragging. Maximised: Maximising. Quiet: a place the user moved
-//               the window to becomes its place, and a size the window system
+//               the one reported before (a request still on its way), and
+//               other than the size a drag just ended at (the window system's
+//               own step after it) unless a button is held: Dragging.
+//               Maximised: Maximising. Quiet: a place the user moved the
+//               window to becomes its place, and a size the window system
 //               dropped is asked for again, at most kAsksAgain times.
-//   Dragging    The user drags the frame. The edges moving are read report
-//               against report, and the scale follows them (at a corner, the
-//               side changed more); the face and the panels follow at once
-//               while the window keeps the dragged size. Quiet: the layout's
-//               size with the edges opposite the moving ones kept, or, where
+//   Dragging    The user drags the frame. The edges moving are those of the
+//               reported window that lie elsewhere than where the drag began,
+//               and the scale follows them (at a corner, the side changed
+//               more) as far as the screen beyond them holds it; the face and
+//               the panels follow at once while the window keeps the dragged
+//               size. Quiet: the layout's size with the edges opposite the
+//               moving ones where they stood when the drag began, or, where
 //               the drag ended at the size it began with, the window as it
 //               was; Resting.
 //   Maximising  The window system maximised the window. It is asked to leave
@@ -44,7 +48,12 @@
 //               Resting.
 // A scale chosen from the View menu ends every state but Resting at once, and
 // so does a panel shown or hidden during a drag.
-// Quiet means that the window system has reported nothing for a moment.
+// Quiet means that the window system has reported nothing for a moment and no
+// mouse button is held: a drag ends when the user lets go, however long the
+// frame rests before. Where the window system cannot say whether a button is
+// held, the moment alone counts.
+// A window wider or taller than its screen's available area stands at the
+// area's left or top edge, whatever placed it.
 class WindowPlacement {
 public:
   static constexpr int kAsksAgain = 3; // what the window system keeps refusing is asked again at most this often
@@ -83,8 +92,8 @@ private:
   };
   struct Drag {
     Rest before;
-    QRect dragged;
-    Qt::Edges moving;
+    QRect from;    // the window as the window system had it when the drag began
+    QRect dragged; // and as it has it now
   };
   struct Maximise {
     Rest before;
@@ -127,8 +136,12 @@ private:
   void placeForPanels();
   void userTookOver(); // what stood until the user changed the window stands no more
 
-  void startDrag(const QRect& dragged, Qt::Edges moving);
+  bool windowSystemsOwnStep(const QRect& inside) const;
+  QRect dragStart(const QRect& reportedBefore, const QRect& dragged) const;
+  void startDrag(const QRect& from, const QRect& dragged);
+  static Qt::Edges movingEdges(const Drag& drag);
   double draggedScale(const Drag& drag, const WindowHost::Screen& screen) const;
+  double roomBeyond(const Drag& drag, const WindowHost::Screen& screen) const;
   void followDrag();
   void endDrag();
   void startMaximise();
@@ -149,6 +162,7 @@ private:
   std::optional<QRect> m_windowSystemHas; // the window as the window system last reported it, not as asked
   int m_asksAgain = 0;                    // what the window system refused, asked again so often
   std::optional<Drag> m_drag;
+  std::optional<QSize> m_dragEndedAt; // the window system's size at the end of the last drag, until the rest holds
   std::optional<Maximise> m_maximise;
   std::optional<Answer> m_answer;
   bool m_laidOutTape = false; // the panels of the last layout

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct AnchorCase {
   const char* name;
-  QRect dragged;
+  QRect from; // the window before the drag
   Qt::Edges moving;
   QPoint origin;
   friend void PrintTo(const AnchorCase& c, std::ostream* out) { *out << c.name; }
@@ -94,9 +94,9 @@ struct AnchorCase {
 class AnchorTest : public ::testing::TestWithParam<AnchorCase> {};
 
 // A window dragged by its frame takes a layout of 700 x 600: the edges
-// opposite the moving ones stay put.
+// opposite the moving ones stay where they stood.
 TEST_P(AnchorTest, TheEdgesOppositeTheMovingOnesStayPut) {
-  EXPECT_EQ(MainLayout::AnchoredOrigin(GetParam().dragged, GetParam().moving, QSize(700, 600)), GetParam().origin);
+  EXPECT_EQ(MainLayout::AnchoredOrigin(GetParam().from, GetParam().moving, QSize(700, 600)), GetParam().origin);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,12 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Truncated toward zero, also left of the main screen.
+// Truncated toward zero, also left of the main screen; a window larger than
+// the area stands at its left or top edge.
 TEST(MainLayoutCentre, CountsTheScreenOriginOnce) {
   EXPECT_EQ(MainLayout::CenteredOrigin(QRect(0, 0, 800, 600), QSize(720, 420)), QPoint(40, 90));
   EXPECT_EQ(MainLayout::CenteredOrigin(QRect(100, 50, 1920, 1000), QSize(720, 420)), QPoint(700, 340));
   EXPECT_EQ(MainLayout::CenteredOrigin(QRect(-1920, 0, 1920, 1080), QSize(721, 421)), QPoint(-1320, 329));
-  EXPECT_EQ(MainLayout::CenteredOrigin(QRect(0, 0, 1000, 800), QSize(1485, 801)), QPoint(-242, 0));
+  EXPECT_EQ(MainLayout::CenteredOrigin(QRect(0, 0, 1000, 800), QSize(1485, 801)), QPoint(0, 0));
+  EXPECT_EQ(MainLayout::CenteredOrigin(QRect(-800, 30, 800, 600), QSize(852, 575)), QPoint(-800, 42));
   EXPECT_EQ(MainLayout::CenteredOrigin(QRect(100, 30, 1000, 800), QSize(601, 401)), QPoint(299, 229));
 }
 
@@ -352,18 +354,22 @@ TEST_F(MainWindowTest, ADragOfTheOtherCornerRightAfterADragKeepsTheFirstCorner) 
 }
 
 // Once the user lets go, the window takes the layout's size for the new
-// scale and lies on the screen, though the drag took it past the edge.
+// scale and lies on the screen: a drag past the screen's edge ends at the
+// largest layout that the screen holds beyond the edges that stay.
 TEST_F(MainWindowTest, AResizeEndsWithTheLayoutsSizeOnTheScreen) {
   MainWindow& window = openWithPanelsAt(0.25);
   ASSERT_TRUE(settledOnScreen(window));
   const QRect area = available();
-  window.move(area.right() - window.frameGeometry().width() + 1, area.bottom() - window.frameGeometry().height() + 1);
+  const QSize room(100, 60); // between the frame and the area's right and bottom edges
+  window.move(area.right() + 1 - window.frameGeometry().width() - room.width(),
+              area.bottom() + 1 - window.frameGeometry().height() - room.height());
   ASSERT_TRUE(settledOnScreen(window));
-  const QSize dragged = window.size() + QSize(230, 150);
+  const QRect before = window.geometry();
   window.windowHandle()->setGeometry(
-      QRect(window.geometry().topLeft(), dragged)); // as the window system reports a drag
+      QRect(before.topLeft(), before.size() + QSize(230, 150))); // as the window system reports a drag
   EXPECT_TRUE(EventuallyTrue([&] { return Global_Variables::scrScale > 0.25 && laidOutOnScreen(window); }));
-  EXPECT_DOUBLE_EQ(Global_Variables::scrScale, (dragged.width() - 250) / 2400.0);
+  EXPECT_EQ(window.geometry().topLeft(), before.topLeft());
+  EXPECT_LT(Global_Variables::scrScale, (before.width() + 230 - 250) / 2400.0);
 }
 
 struct DragCase {

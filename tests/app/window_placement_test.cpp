@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -16,15 +18,24 @@ constexpr QMargins kFrame(1, 20, 1, 5);
 const WindowHost::Screen kLeftScreen{{0, 0, 1920, 1080}, {0, 0, 1920, 1050}};
 const WindowHost::Screen kRightScreen{{1920, 0, 1280, 1024}, {1920, 0, 1280, 1024}};
 
+// The window's inside at a scale with the shown panels and the menu bar.
+QSize insideAt(double scale, bool tape, bool memory, int memoryHeight = MainLayout::kMemoryHeight) {
+  return MainLayout::Compute(scale, tape, memory, memoryHeight).window + QSize(0, kMenuBar);
+}
+
 // A window system as the placement meets it: it grants what is asked (or
-// drops it, as while the user holds the frame), reports the window's inside
-// later, as events do, and lets the test say when a quiet moment comes.
+// drops it), reports the window's inside later, as events do, and lets the
+// test say when a quiet moment comes. While the user drags the frame it
+// draws the frame where the pointer goes, as a window manager does: never
+// below the smallest layout, never past the screens' edges, and over any
+// size asked for meanwhile at the next move.
 class FakeWindowSystem : public WindowHost {
 public:
   std::vector<Screen> screenList{kLeftScreen};
   bool tape = false;
   bool memory = false;
   bool dropAsks = false;
+  std::optional<bool> button = false; // a mouse button held; nothing on a window system that cannot say
 
   QRect window; // the window's inside as the window system has it
   double scale = 0;
@@ -36,6 +47,7 @@ public:
   bool tapeShown() const override { return tape; }
   bool memoryShown() const override { return memory; }
   int menuBarHeight() const override { return kMenuBar; }
+  std::optional<bool> buttonHeld() const override { return button; }
   void layOut(double laidOutScale, int laidOutMemoryHeight) override {
     scale = laidOutScale;
     memoryHeight = laidOutMemoryHeight;
@@ -59,6 +71,8 @@ public:
     moveTo(inside);
     settle(placement);
   }
+  // The reports made so far merge into the next, as they do while the program is busy.
+  void mergeReports() { reports.clear(); }
   // Hands the reports made so far to the placement.
   void deliver(WindowPlacement& placement) {
     while (!reports.empty()) {
@@ -78,16 +92,47 @@ public:
     }
     FAIL() << "the placement never came to rest";
   }
-  // The user drags the frame to `inside` in `steps` moves, and lets go.
-  void drag(WindowPlacement& placement, const QRect& inside, int steps = 8) {
+  // The user drags the frame towards `inside` in `steps` moves, holding the
+  // button, and lets go; with `rest`, the frame rests for a while halfway and
+  // before the button is let go.
+  void drag(WindowPlacement& placement, const QRect& inside, int steps = 8, bool rest = false) {
+    hold(placement, inside, steps, rest);
+    letGo();
+    settle(placement);
+  }
+  void hold(WindowPlacement& placement, const QRect& inside, int steps, bool rest) {
     const QRect from = window;
+    const std::size_t asksBefore = asked.size();
+    pressButton(true);
     for (int step = 1; step <= steps; ++step) {
       const auto part = [&](int a, int b) { return a + (b - a) * step / steps; };
-      moveTo(QRect(QPoint(part(from.left(), inside.left()), part(from.top(), inside.top())),
-                   QPoint(part(from.right(), inside.right()), part(from.bottom(), inside.bottom()))));
-      deliver(placement);
+      const QRect target(QPoint(part(from.left(), inside.left()), part(from.top(), inside.top())),
+                         QPoint(part(from.right(), inside.right()), part(from.bottom(), inside.bottom())));
+      dragged = constrained(from, target);
+      if (dragged != window) {
+        moveTo(dragged);
+        deliver(placement);
+      } else {
+        passTime(placement, 1); // the frame stops at a limit: nothing is reported
+      }
+      if (rest && (step == steps / 2 || step == steps))
+        passTime(placement, 8);
     }
-    settle(placement);
+    if (button.value_or(false)) {
+      EXPECT_EQ(asked.size(), asksBefore) << "asked for a size while the user held the frame";
+    }
+  }
+  void letGo() { pressButton(false); }
+  // The frame where the window system drew it last in a drag.
+  QRect dragged;
+  // Time goes by with nothing reported: the quiet moments the placement waits for come.
+  void passTime(WindowPlacement& placement, int moments) {
+    for (int moment = 0; moment < moments; ++moment) {
+      deliver(placement);
+      if (std::exchange(quietAwaited, false))
+        placement.quiet();
+    }
+    deliver(placement);
   }
   // The title bar's maximise as a window manager answers it: the window
   // maximised on its screen (the state or the size reported first), then
@@ -116,14 +161,46 @@ public:
   }
 
 private:
+  void pressButton(bool held) {
+    if (button)
+      button = held;
+  }
+  // Where the window system puts the frame dragged from `from` towards
+  // `target`: the pointer stays on the screens, and the window at its
+  // smallest layout, whose edges opposite the moving ones stay.
+  QRect constrained(const QRect& from, QRect target) const {
+    QRect screens;
+    for (const Screen& screen : screenList)
+      screens |= screen.geometry;
+    const QRect bounds = screens.marginsRemoved(kFrame);
+    const Qt::Edges moving = MainLayout::MovedEdges(from, target);
+    if (moving & Qt::LeftEdge)
+      target.setLeft(std::max(target.left(), bounds.left()));
+    if (moving & Qt::RightEdge)
+      target.setRight(std::min(target.right(), bounds.right()));
+    if (moving & Qt::TopEdge)
+      target.setTop(std::max(target.top(), bounds.top()));
+    if (moving & Qt::BottomEdge)
+      target.setBottom(std::min(target.bottom(), bounds.bottom()));
+    const QSize smallest = insideAt(MainLayout::kMinScale, tape, memory);
+    if (target.width() < smallest.width()) {
+      if (moving & Qt::LeftEdge)
+        target.setLeft(target.right() + 1 - smallest.width());
+      else
+        target.setWidth(smallest.width());
+    }
+    if (target.height() < smallest.height()) {
+      if (moving & Qt::TopEdge)
+        target.setTop(target.bottom() + 1 - smallest.height());
+      else
+        target.setHeight(smallest.height());
+    }
+    return target;
+  }
+
   std::deque<QRect> reports;
   bool quietAwaited = false;
 };
-
-// The window's inside at a scale with the shown panels and the menu bar.
-QSize insideAt(double scale, bool tape, bool memory, int memoryHeight = MainLayout::kMemoryHeight) {
-  return MainLayout::Compute(scale, tape, memory, memoryHeight).window + QSize(0, kMenuBar);
-}
 
 class WindowPlacementTest : public ::testing::Test {
 protected:
@@ -214,16 +291,18 @@ struct DragCase {
   friend void PrintTo(const DragCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class EdgeDragTest : public WindowPlacementTest, public ::testing::WithParamInterface<DragCase> {};
+// A drag as a row, and whether the frame rests on the way with the button held.
+class EdgeDragTest : public WindowPlacementTest, public ::testing::WithParamInterface<std::tuple<DragCase, bool>> {};
 
 // From Medium Size (face 960 x 560): an edge sets the scale from the size
-// across it, a corner from the side changed more; the opposite edges stay.
+// across it, a corner from the side changed more; the opposite edge or
+// corner stays, to the pixel, however long the frame rests on the way.
 TEST_P(EdgeDragTest, TheScaleFollowsTheDraggedEdgeAndTheOppositeEdgeStays) {
-  const DragCase& c = GetParam();
+  const auto& [c, rest] = GetParam();
   system.tape = system.memory = c.panels;
   openAt(0.4);
   const QRect before = system.window;
-  system.drag(placement, before.marginsAdded(c.moved));
+  system.drag(placement, before.marginsAdded(c.moved), 8, rest);
   EXPECT_DOUBLE_EQ(system.scale, c.scale);
   EXPECT_TRUE(laidOut());
   const QRect after = system.window;
@@ -233,21 +312,37 @@ TEST_P(EdgeDragTest, TheScaleFollowsTheDraggedEdgeAndTheOppositeEdgeStays) {
   EXPECT_EQ(after.width() > before.width(), outward);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, EdgeDragTest,
-                         ::testing::Values(DragCase{"right_edge_out", false, {0, 0, 230, 0}, 1190.0 / 2400},
-                                           DragCase{"left_edge_out", false, {230, 0, 0, 0}, 1190.0 / 2400},
-                                           DragCase{"bottom_edge_down", false, {0, 0, 0, 200}, 760.0 / 1400},
-                                           DragCase{"top_edge_up", false, {0, 200, 0, 0}, 760.0 / 1400},
-                                           DragCase{"right_edge_in", false, {0, 0, -200, 0}, 760.0 / 2400},
-                                           DragCase{"bottom_edge_up", false, {0, 0, 0, -100}, 460.0 / 1400},
-                                           DragCase{"corner_straight_right", false, {0, 0, 230, 0}, 1190.0 / 2400},
-                                           DragCase{"corner_more_down", false, {0, 0, 100, 200}, 760.0 / 1400},
-                                           DragCase{"corner_more_in_than_out", false, {0, 0, 20, -150}, 410.0 / 1400},
-                                           DragCase{"top_left_in", false, {-200, -100, 0, 0}, 760.0 / 2400},
-                                           DragCase{"both_panels_right_edge_out", true, {0, 0, 100, 0}, 1060.0 / 2400},
-                                           DragCase{"both_panels_bottom_edge_down", true, {0, 0, 0, 60}, 620.0 / 1400},
-                                           DragCase{"both_panels_corner_in", true, {0, 0, -200, -100}, 760.0 / 2400}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The window at Medium Size is 960 x 579 inside; a corner's scale follows
+// the side changed more, relative to that.
+const DragCase kDragCases[] = {
+    {"right_edge_out", false, {0, 0, 230, 0}, 1190.0 / 2400},
+    {"left_edge_out", false, {230, 0, 0, 0}, 1190.0 / 2400},
+    {"bottom_edge_down", false, {0, 0, 0, 200}, 760.0 / 1400},
+    {"top_edge_up", false, {0, 200, 0, 0}, 760.0 / 1400},
+    {"right_edge_in", false, {0, 0, -200, 0}, 760.0 / 2400},
+    {"left_edge_in", false, {-150, 0, 0, 0}, 810.0 / 2400},
+    {"bottom_edge_up", false, {0, 0, 0, -100}, 460.0 / 1400},
+    {"corner_straight_right", false, {0, 0, 230, 0}, 1190.0 / 2400},
+    {"corner_more_down", false, {0, 0, 100, 200}, 760.0 / 1400},
+    {"corner_more_in_than_out", false, {0, 0, 20, -150}, 410.0 / 1400},
+    {"top_left_out", false, {300, 100, 0, 0}, 1260.0 / 2400},
+    {"top_right_out", false, {0, 100, 300, 0}, 1260.0 / 2400},
+    {"bottom_left_out", false, {60, 0, 0, 60}, 620.0 / 1400},
+    {"top_left_in", false, {-200, -100, 0, 0}, 760.0 / 2400},
+    {"top_right_in", false, {0, -100, -200, 0}, 760.0 / 2400},
+    {"bottom_left_in", false, {-200, 0, 0, -100}, 760.0 / 2400},
+    {"bottom_right_in", false, {0, 0, -100, -200}, 360.0 / 1400},
+    {"both_panels_right_edge_out", true, {0, 0, 100, 0}, 1060.0 / 2400},
+    {"both_panels_bottom_edge_down", true, {0, 0, 0, 60}, 620.0 / 1400},
+    {"both_panels_corner_in", true, {0, 0, -200, -100}, 760.0 / 2400},
+    {"both_panels_top_left_out", true, {100, 60, 0, 0}, 1060.0 / 2400},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edges, EdgeDragTest, ::testing::Combine(::testing::ValuesIn(kDragCases), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_resting" : "");
+                         });
 
 // However far below the smallest size, and whether or not the window system
 // grants what is asked while the user still holds the frame, the drag ends
@@ -258,7 +353,7 @@ TEST_F(WindowPlacementTest, ACornerDraggedFarBelowTheSmallestSizeEndsInTheSmalle
     openAt(0.4);
     const QRect before = system.window;
     system.dropAsks = drops;
-    // Held still on the way: the quiet moment asks for a size the window system may drop.
+    // Let go on the way: the window system may drop the size asked for then.
     system.drag(placement, before.marginsAdded({0, 0, -450, -350}), 20);
     system.dropAsks = false;
     system.drag(placement, before.marginsAdded({0, 0, -900, -700}), 20);
@@ -268,6 +363,109 @@ TEST_F(WindowPlacementTest, ACornerDraggedFarBelowTheSmallestSizeEndsInTheSmalle
     placement.chooseScale(0.4, true); // Ctrl+2 before the next drag
     system.settle(placement);
   }
+}
+
+// The window system stops a drag at the smallest layout, however far and in
+// however few moves the user goes on: the drag ends there, with every shown
+// panel, the edge opposite where it stood.
+TEST_F(WindowPlacementTest, AnEdgeStoppedByTheSmallestSizeEndsInTheSmallestLayout) {
+  openAt(0.4);
+  for (const bool panels : {false, true})
+    for (const QMargins& moved : {QMargins(0, 0, -700, 0), QMargins(-700, 0, 0, 0)})
+      for (const int moves : {40, 3}) {
+        system.tape = system.memory = panels;
+        placement.chooseScale(0.4, true);
+        system.settle(placement);
+        const QRect before = system.window;
+        system.drag(placement, before.marginsAdded(moved), moves, true);
+        const QSize smallest = insideAt(MainLayout::kMinScale, panels, panels);
+        const QPoint kept =
+            moved.left() ? QPoint(before.right() + 1 - smallest.width(), before.top()) : before.topLeft();
+        EXPECT_EQ(system.window, QRect(kept, smallest)) << panels << " " << moved.left() << " " << moves;
+        EXPECT_TRUE(laidOut());
+      }
+}
+
+// An edge or a corner pushed into the screen's border, the pointer held
+// there: the drag ends at the largest layout between the edges that stay
+// and the border, inside the available area (the task bar left free).
+TEST_F(WindowPlacementTest, AnEdgePushedIntoTheScreensBorderEndsAtTheLargestLayoutThere) {
+  openAt(0.4);
+  for (const QMargins& moved : {QMargins(0, 0, 0, 400), QMargins(0, 0, 1000, 0), QMargins(0, 0, 1000, 400)}) {
+    placement.chooseScale(0.4, true);
+    system.settle(placement);
+    const QRect before = system.window;
+    system.drag(placement, before.marginsAdded(moved), 20, true);
+    EXPECT_EQ(system.window.left(), before.left());
+    if (!moved.right()) {
+      EXPECT_EQ(system.window.top(), before.top()); // a drag to the right may lift the window onto the screen
+    }
+    EXPECT_GT(system.window.width(), before.width());
+    EXPECT_TRUE(laidOut() && onScreen(kLeftScreen));
+  }
+  // Downwards, the available height below the frame's top less the frame
+  // and the menu bar is the face's.
+  placement.chooseScale(0.4, true);
+  system.settle(placement);
+  const QRect before = system.window;
+  system.drag(placement, before.marginsAdded({0, 0, 0, 400}), 20, true);
+  EXPECT_DOUBLE_EQ(system.scale, (1050.0 - before.top() - kFrame.bottom() - kMenuBar) / 1400);
+}
+
+// The window system's own step after a drag, drawing the size it gave the
+// frame again over the size asked for, is no drag of the user's.
+TEST_F(WindowPlacementTest, TheWindowSystemDrawingItsSizeAgainAfterADragIsNoDrag) {
+  openAt(0.4);
+  for (const QMargins& moved : {QMargins(0, 0, 150, 0), QMargins(-150, 0, 0, 0), QMargins(0, 0, 0, -100)}) {
+    placement.chooseScale(0.4, true);
+    system.settle(placement);
+    system.hold(placement, system.window.marginsAdded(moved), 8, false);
+    system.letGo();
+    system.passTime(placement, 1); // the drag ends, and the layout's size is asked for
+    const QRect asked = system.window;
+    system.moveTo(system.dragged);
+    system.settle(placement);
+    EXPECT_EQ(system.window, asked);
+    EXPECT_TRUE(laidOut());
+  }
+}
+
+// On a screen narrower than the smallest window with the tape, the window
+// stands at the available area's left edge, whatever placed it.
+TEST_F(WindowPlacementTest, AWindowWiderThanItsScreenStandsAtItsLeftEdge) {
+  system.screenList = {{{0, 0, 800, 600}, {0, 0, 800, 600}}};
+  system.tape = system.memory = true;
+  const auto atTheLeft = [&] {
+    const QRect frame = system.window.marginsAdded(kFrame);
+    return frame.left() == 0 && frame.top() >= 0 && laidOut();
+  };
+  openAt(1.0);
+  EXPECT_TRUE(atTheLeft()) << "opening";
+  placement.chooseScale(0.4, true);
+  system.settle(placement);
+  EXPECT_TRUE(atTheLeft()) << "a View size";
+  system.maximise(placement);
+  EXPECT_TRUE(atTheLeft()) << "maximise";
+  system.maximise(placement);
+  EXPECT_TRUE(atTheLeft()) << "maximise again";
+  showTape(false);
+  showTape(true);
+  EXPECT_TRUE(atTheLeft()) << "the tape hidden and shown";
+}
+
+// A drag begins where the window stands, though the report of the size and
+// place granted just before it merged into the drag's own.
+TEST_F(WindowPlacementTest, ADragRightAfterAViewSizeKeepsTheEdgesWhereTheViewSizePutThem) {
+  openAt(0.4);
+  placement.chooseScale(0.25, true);
+  system.settle(placement);
+  placement.chooseScale(0.4, true);
+  system.mergeReports();
+  const QRect medium = system.window;
+  system.drag(placement, medium.marginsAdded({0, 0, 150, 0}));
+  EXPECT_EQ(system.window.topLeft(), medium.topLeft());
+  EXPECT_DOUBLE_EQ(system.scale, 1110.0 / 2400);
+  EXPECT_TRUE(laidOut());
 }
 
 // A size the window system dropped is asked for again at the next quiet moment.
@@ -334,10 +532,12 @@ TEST_F(WindowPlacementTest, ASizeTakenBackAtOnceChangesNothing) {
   EXPECT_TRUE(laidOut() && centredOn(kLeftScreen));
 }
 
-// A drag held still past a quiet moment goes on as a drag of the same
+// Where the window system cannot say whether a button is held, a quiet
+// moment ends a drag. One held still past it goes on as a drag of the same
 // edges, whatever became of the size asked for meanwhile: the edges moving
-// are read from the window system's reports, one against the one before.
+// are read against the window as the window system had it before.
 TEST_F(WindowPlacementTest, ADragHeldStillGoesOnAsADragOfTheSameEdge) {
+  system.button.reset();
   for (const bool drops : {false, true}) {
     openAt(0.4);
     const QRect before = system.window;

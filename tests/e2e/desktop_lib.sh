@@ -113,27 +113,36 @@ across() {
   read -r sw sh <<<"$(screen_size)"
   ((w + left + right >= sw - 2 || h + top + bottom >= sh - 2))
 }
-# The layout of the inside at its scale with both panels: face W x H, the
-# tape 250 to its right, the memory strip 300 below, and the menu bar
-# ($menu_bar high) on top.
+# The layout of the inside at its scale: face W x H, the tape 250 to its
+# right and the memory strip 300 below (a script without the panels sets
+# tape_width and memory_height to 0), and the menu bar ($menu_bar high) on top.
 laid_out() {
-  local face_w=$((w - 250)) face_h=$((h - 300 - menu_bar))
+  local face_w=$((w - ${tape_width:-250})) face_h=$((h - ${memory_height:-300} - menu_bar))
   local expected_h=$((face_w * 1400 / 2400))
   ((face_h >= expected_h - 1 && face_h <= expected_h + 1))
 }
 # A double click on the middle of the title bar.
 maximise() { xdotool mousemove $((x + w / 2)) $((y - top / 2)) click --repeat 2 --delay 100 1; }
 # A drag from ($1, $2) by ($3, $4) pixels, in $5 moves (20 when not given):
-# of a corner or an edge of the frame, or of the title bar.
+# of a corner or an edge of the frame, or of the title bar. With a sixth
+# argument, the hand rests that many seconds halfway and before letting go,
+# the button held, as people rest while they drag.
 drag_corner() {
-  local from_x=$1 from_y=$2 by_x=$3 by_y=$4 moves=${5:-20} i
+  local from_x=$1 from_y=$2 by_x=$3 by_y=$4 moves=${5:-20} rest=${6:-} i
   xdotool mousemove "$from_x" "$from_y" mousedown 1
-  for i in $(seq "$moves"); do xdotool mousemove $((from_x + by_x * i / moves)) $((from_y + by_y * i / moves)); done
+  for i in $(seq "$moves"); do
+    xdotool mousemove $((from_x + by_x * i / moves)) $((from_y + by_y * i / moves))
+    if [[ -n $rest ]] && ((i == moves / 2 || i == moves)); then sleep "$rest"; fi
+  done
   xdotool mouseup 1
 }
 # Points on the frame of the window as last settled, for drag_corner.
 right_edge() { echo $((x + w + right - 1)) $((y + h / 2)); }
+left_edge() { echo $((x - left)) $((y + h / 2)); }
 bottom_edge() { echo $((x + w / 2)) $((y + h + bottom - 1)); }
+top_left_corner() { echo $((x - left)) $((y - top)); }
+top_right_corner() { echo $((x + w + right - 1)) $((y - top)); }
+bottom_left_corner() { echo $((x - left)) $((y + h + bottom - 1)); }
 bottom_right_corner() { echo $((x + w + right - 1)) $((y + h + bottom - 1)); }
 title_bar() { echo $((x + w / 2)) $((y - top / 2)); }
 

@@ -1,0 +1,96 @@
+#!/bin/bash
+# Drags of the calculator's frame as people make them, from Medium Size
+# without panels: edges dragged out and in with the hand resting on the way,
+# the button held; an edge pushed into the screen's border; an edge dragged
+# far past the smallest size in many moves and in few; the four corners out
+# and in. The window follows the dragged edge and keeps the opposite edge or
+# corner where it stood, to the pixel. It checks the window as the window
+# system has it and waits on conditions only; the rests are the user's.
+#
+#   with_desktop.sh NAME desktop_drag_test.sh LUMARINE
+# The screen should be 1920x1200.
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/desktop_lib.sh"
+lumarine=$1
+tape_width=0
+memory_height=0
+
+mkdir -p "$data"
+printf '%s' '{"WScale":0.4,"WTape":false,"WStkFin":false}' >"$data/Settings.txt"
+start_calculator
+medium() { ((w == 960)) && on_screen; }
+settle_until medium || fail "the opening at Medium Size: $(client)"
+menu_bar=$((h - 560))
+
+# Medium Size again, centred, before each drag; was_* is the window then.
+from_medium() {
+  xdotool key ctrl+1
+  settle_until "((w == 600))" || fail "Minimum Size: $(client)"
+  xdotool key ctrl+2
+  settle_until medium || fail "Medium Size: $(client)"
+  read -r was_x was_y was_w was_h <<<"$settled_geometry"
+}
+# The side dragged took the dragged size, give or take the pixel that the
+# scale's truncation drops.
+took() { (($1 >= -1 && $1 <= 0)); }
+
+step "edges dragged out and in, resting 0.6 s halfway and before letting go"
+for drag in "right_edge 150 0" "right_edge -150 0" "bottom_edge 0 100" "bottom_edge 0 -100" \
+  "left_edge -150 0" "left_edge 150 0"; do
+  read -r edge by_x by_y <<<"$drag"
+  from_medium
+  # shellcheck disable=SC2046 # the point is two words
+  drag_corner $($edge) "$by_x" "$by_y" 20 0.6
+  followed() {
+    case $edge in
+    right_edge) ((x == was_x && y == was_y)) && took $((w - was_w - by_x)) ;;
+    left_edge) ((x + w == was_x + was_w && y == was_y)) && took $((w - was_w + by_x)) ;;
+    bottom_edge) ((x == was_x && y == was_y)) && took $((h - was_h - by_y)) ;;
+    esac && laid_out && on_screen
+  }
+  settle_until followed || fail "$edge by $by_x, $by_y from $was_x $was_y $was_w $was_h gave $(client)"
+done
+
+step "the bottom edge pushed 400 px down into the screen's border: the largest layout below the top"
+from_medium
+# shellcheck disable=SC2046 # the point is two words
+drag_corner $(bottom_edge) 0 400 20 0.6
+at_the_border() {
+  local sw sh
+  read -r sw sh <<<"$(screen_size)"
+  ((y == was_y && y + h + bottom >= sh - 2 && w > was_w)) && laid_out && on_screen
+}
+settle_until at_the_border || fail "pushed into the border from $was_x $was_y $was_w $was_h: $(client)"
+
+step "the right edge dragged 700 px inward, far past the smallest size, in 40 moves and in 3"
+for moves in 40 3; do
+  from_medium
+  # shellcheck disable=SC2046 # the point is two words
+  drag_corner $(right_edge) -700 0 "$moves" 0.6
+  smallest_in_place() { ((w == 600 && h == 350 + menu_bar && x == was_x && y == was_y)); }
+  settle_until smallest_in_place || fail "$moves moves from $was_x $was_y $was_w $was_h: $(client)"
+done
+
+step "the four corners out and in: the opposite corner stays to the pixel"
+for drag in "top_left_corner -300 -100" "top_left_corner 200 100" "top_right_corner 300 -100" \
+  "top_right_corner -200 100" "bottom_left_corner -60 60" "bottom_left_corner 200 -100" \
+  "bottom_right_corner 100 100" "bottom_right_corner -200 -100"; do
+  read -r corner by_x by_y <<<"$drag"
+  from_medium
+  # shellcheck disable=SC2046 # the point is two words
+  drag_corner $($corner) "$by_x" "$by_y" 20 0.6
+  opposite_kept() {
+    local right_kept=$((x + w == was_x + was_w)) bottom_kept=$((y + h == was_y + was_h))
+    case $corner in
+    top_left_corner) ((right_kept && bottom_kept)) ;;
+    top_right_corner) ((x == was_x && bottom_kept)) ;;
+    bottom_left_corner) ((right_kept && y == was_y)) ;;
+    bottom_right_corner) ((x == was_x && y == was_y)) ;;
+    esac && ((w != was_w)) && laid_out && on_screen
+  }
+  settle_until opposite_kept || fail "$corner by $by_x, $by_y from $was_x $was_y $was_w $was_h gave $(client)"
+done
+
+step "Exit"
+exit_calculator
+echo "PASS"
