@@ -6,6 +6,7 @@
 #include "engine/settings_vars.h"
 
 #include <cmath>
+#include <numbers>
 
 using Global_Methods::SetError;
 
@@ -20,11 +21,20 @@ void StoreSolved(StoredValue& reg, double value, const std::string& title, const
     SetError(title, detail);
 }
 
-// (1 + r)^periods and (1 + r)^periods − 1 through ln(1 + r): a rate too small
-// to change 1 + r in a double keeps its effect, and the difference from 1
-// does not cancel, so tiny rates agree with the 0 % results.
-double growth(double r, double periods) { return std::exp(periods * std::log1p(r)); }
-double growthLessOne(double r, double periods) { return std::expm1(periods * std::log1p(r)); }
+// Powers of 1 + r are taken as e^t with t = periods·ln(1 + r), and their
+// difference from 1 as expm1(t): a rate too small to change 1 + r in a
+// double keeps its effect, and the difference does not cancel, so tiny rates
+// agree with the 0 % results.
+double exponent(double r, double periods) { return periods * std::log1p(r); }
+double growth(double r, double periods) { return std::exp(exponent(r, periods)); }
+
+// x·e^t, finite whenever the product is, though e^t alone may not be.
+double timesPower(double x, double t) {
+  if (x == 0)
+    return 0;
+  const double power = std::exp(t);
+  return std::isfinite(power) ? x * power : std::copysign(std::exp(t + std::log(std::fabs(x))), x);
+}
 
 } // namespace
 
@@ -64,9 +74,21 @@ double TvmBrain::PresentValue(double rate, Periods periods) const {
     Global_Variables::bError = true;
     return 0;
   }
-  // −c·PMT·(1 − (1 + r)^−k)/r − FV·(1 + r)^−k
-  const double pv = PaymentFactor(r) * PMT * growthLessOne(r, -whole) / r - FV * growth(r, -whole);
-  return pv / OddInterest(r, odd);
+  // −FV·(1 + r)^−k − c·PMT·(1 − (1 + r)^−k)/r
+  return GrownBalance(-FV, r, exponent(r, -whole)) / OddInterest(r, odd);
+}
+
+double TvmBrain::GrownBalance(double lump, double r, double t) const {
+  const double payment = PaymentFactor(r) * PMT;
+  // Up to a doubling expm1 keeps tiny rates exact.
+  if (t <= std::numbers::ln2)
+    return lump * std::exp(t) + payment * std::expm1(t) / r;
+  // Past it the power multiplies only the balance's change in one period (its
+  // interest, a BEGIN payment earning it too, and a payment): no two terms
+  // overflow against each other, and a balance that the payments keep level
+  // stays finite over any number of periods.
+  const double changePerPeriod = PMT + r * (lump + (Begin ? static_cast<double>(PMT) : 0));
+  return timesPower(changePerPeriod / r, t) - payment / r;
 }
 
 void TvmBrain::CalcPV() {
@@ -130,9 +152,13 @@ void TvmBrain::CalcPMT() {
     StoreSolved(PMT, -(pv + FV) / whole, title, "Can't calculate 'PMT': result out of range");
     return;
   }
-  // −(v·FV + PV)·r/(1 − v)/c with v = (1 + r)^−k
-  StoreSolved(PMT, (growth(r, -whole) * FV + pv) * r / growthLessOne(r, -whole) / PaymentFactor(r), title,
-              "Can't calculate 'PMT': result out of range");
+  // −(v·FV + PV)·r/(1 − v)/c with v = (1 + r)^−k = e^t; a v above 1 is
+  // divided out of the quotient, so that no power can overflow.
+  const double t = exponent(r, -whole);
+  const bool divided = t > 0;
+  const double numerator = divided ? FV + pv * std::exp(-t) : std::exp(t) * FV + pv;
+  const double denominator = divided ? -std::expm1(-t) : std::expm1(t);
+  StoreSolved(PMT, numerator * r / denominator / PaymentFactor(r), title, "Can't calculate 'PMT': result out of range");
 }
 
 void TvmBrain::CalcFV() {
@@ -150,7 +176,7 @@ void TvmBrain::CalcFV() {
     fv = -(PMT * whole + pv);
   } else {
     // −(c·PMT·(1 − v)/r + PV)/v with v = (1 + r)^−k
-    fv = -(PaymentFactor(r) * PMT * growthLessOne(r, whole) / r + pv * growth(r, whole));
+    fv = -GrownBalance(pv, r, exponent(r, whole));
   }
   StoreSolved(FV, fv, title, "Can't calculate 'FV': result out of range");
 }

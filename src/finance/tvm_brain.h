@@ -74,4 +74,7 @@ private:
   double OddInterest(double r, double odd) const; // growth factor of the odd fraction
   double PaymentFactor(double r) const;           // c: 1 + r in BEGIN mode, else 1
   double PresentValue(double rate, Periods periods) const;
+  // lump·e^t + c·PMT·(e^t − 1)/r: what a lump and the payments grow into
+  // over the periods of t = periods·ln(1 + r), negative ones discounting.
+  double GrownBalance(double lump, double r, double t) const;
 };

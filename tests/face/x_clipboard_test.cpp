@@ -57,12 +57,17 @@ TEST(XClipboard, PasteReadsTheSystemLocalesOwnNumbers) {
   }
 }
 
-// The engine's table of decimal digits holds every digit of every script
-// that Qt knows, each with its value, and nothing else.
-TEST(XClipboard, EveryUnicodeDecimalDigitIsItsValue) {
+// The engine's table holds the decimal digits of Unicode 14, each with its
+// value, and nothing else. Qt's data agrees on every code point Unicode 14
+// assigned, whichever later Unicode it follows; digits that came after 14
+// are not the table's.
+TEST(XClipboard, EveryUnicode14DecimalDigitIsItsValue) {
+  ASSERT_GE(QChar::currentUnicodeVersion(), QChar::Unicode_14_0) << "Qt's Unicode is older than the table's";
   for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-    const int expected = QChar::category(c) == QChar::Number_DecimalDigit ? QChar::digitValue(c) : -1;
-    ASSERT_EQ(UnicodeDigits::Value(c), expected) << std::hex << static_cast<unsigned>(c);
+    const QChar::UnicodeVersion since = QChar::unicodeVersion(c);
+    const bool inUnicode14 = since != QChar::Unicode_Unassigned && since <= QChar::Unicode_14_0;
+    const bool digit = inUnicode14 && QChar::category(c) == QChar::Number_DecimalDigit;
+    ASSERT_EQ(UnicodeDigits::Value(c), digit ? QChar::digitValue(c) : -1) << std::hex << static_cast<unsigned>(c);
   }
 }
 

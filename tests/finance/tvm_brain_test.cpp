@@ -158,6 +158,34 @@ INSTANTIATE_TEST_SUITE_P(
                   36049.999999934839625,
                   1e-9}));
 
+// Where (1 + i)^n is beyond the doubles the answer can still be finite:
+// the payment of a steeply shrinking balance, a balance its payments keep
+// level. Values are exact for the doubles the registers hold.
+INSTANTIATE_TEST_SUITE_P(
+    SteepPowers, TvmSolve,
+    ::testing::Values(
+        SolveCase{"payment_rate_minus_50_end", {1100, -50, 100000, 0, 1000}, kEnd, kPMT, -500, 1e-9},
+        SolveCase{"payment_rate_minus_50_begin", {1100, -50, 100000, 0, 1000}, kBegin, kPMT, -1000, 1e-9},
+        SolveCase{"payment_rate_near_minus_100_end",
+                  {360, -99.9999, 100000, 0, 1000},
+                  kEnd,
+                  kPMT,
+                  -999.998999999999966803,
+                  1e-9},
+        // 1 + i keeps only the digits of i that 100 % leaves: 1E-11 relative.
+        SolveCase{"payment_rate_near_minus_100_begin",
+                  {360, -99.9999, 100000, 0, 1000},
+                  kBegin,
+                  kPMT,
+                  -999998999.966803443,
+                  1e-2},
+        SolveCase{"payment_below_the_doubles", {1e6, -50, 1, 0, 0}, kEnd, kPMT, 0, 0},
+        SolveCase{"present_value_rate_minus_50_end", {1100, -50, 0, -500, 1000}, kEnd, kPV, -1000, 1e-9},
+        SolveCase{"present_value_rate_minus_50_begin", {1100, -50, 0, -1000, 1000}, kBegin, kPV, -1000, 1e-9},
+        SolveCase{"future_value_interest_only_end", {10000, 10, 1000, -100, 0}, kEnd, kFV, -1000, 1e-9},
+        SolveCase{"future_value_interest_only_begin", {10000, 10, 1100, -100, 0}, kBegin, kFV, -1100, 1e-9},
+        SolveCase{"rate_minus_50", {1100, 0, -1000, -500, 1000}, kEnd, kI, -50, 1e-9}));
+
 // ---- Every register solved back from the other four ----
 
 struct RoundTrip {
@@ -271,8 +299,12 @@ INSTANTIATE_TEST_SUITE_P(
                   kPMT,
                   kTitlePMT,
                   "Can't calculate 'PMT' with 0 < abs('N') < 1"},
-        ErrorCase{
-            "pmt_overflow", {1e6, -50, 1, 0, 0}, kEnd, kPMT, kTitlePMT, "Can't calculate 'PMT': result out of range"},
+        ErrorCase{"pmt_overflow",
+                  {1e-300, 10, 1e99, 0, 0},
+                  kFractional,
+                  kPMT,
+                  kTitlePMT,
+                  "Can't calculate 'PMT': result out of range"},
         ErrorCase{
             "fv_rate_minus_100", {10, -100, 100, 0, 0}, kEnd, kFV, kTitleFV, "Can't calculate 'FV' with 'i' ≤ -100%."},
         ErrorCase{"fv_overflow", {1e5, 10, 1, 0, 0}, kEnd, kFV, kTitleFV, "Can't calculate 'FV': result out of range"},
@@ -280,6 +312,12 @@ INSTANTIATE_TEST_SUITE_P(
             "pv_rate_minus_100", {10, -150, 0, -10, 0}, kEnd, kPV, kTitlePV, "Can't calculate 'PV' with 'i' ≤ -100%"},
         ErrorCase{
             "pv_overflow", {-1e5, 10, 0, -10, 0}, kEnd, kPV, kTitlePV, "Can't calculate 'PV': result out of range"},
+        ErrorCase{"pv_overflow_steep_negative_rate",
+                  {1100, -50, 0, -400, 1000},
+                  kEnd,
+                  kPV,
+                  kTitlePV,
+                  "Can't calculate 'PV': result out of range"},
         ErrorCase{"i_last_check_wins",
                   {0, 5, 0, 0, 100},
                   kEnd,

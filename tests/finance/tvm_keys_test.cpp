@@ -99,6 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BeyondCase{"fv_solved", {100, 1000, -1, 0, 0}, {"14", "15"}, &TvmBrain::FV, kOverflowResult},
         BeyondCase{"pv_solved", {100, -90, 0, 0, -1}, {"14", "13"}, &TvmBrain::PV, kOverflowResult},
+        // About 2.4E302, though (1 + i)^n is beyond the doubles.
+        BeyondCase{"pv_solved_steep_negative_rate",
+                   {1040, -50, 0, -500.00000000001, 1000},
+                   {"43|8", "13"},
+                   &TvmBrain::PV,
+                   kOverflowResult},
         BeyondCase{"twelve_times", {}, {"9", "26", "9", "9", "43|11"}, &TvmBrain::N, kOverflowResult},
         BeyondCase{
             "twelve_times_negative", {}, {"9", "26", "9", "9", "36", "16", "43|11"}, &TvmBrain::N, -kOverflowResult}),
