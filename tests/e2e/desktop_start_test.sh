@@ -102,7 +102,14 @@ else
   chown "$user:" "$user_home" "$work/user-runtime"
   chmod 700 "$work/user-runtime"
   "${as_user[@]}" mkdir -p "$user_data"
-  "${as_user[@]}" test -x "$lumarine" || fail "the user $user cannot run $lumarine: its folders must be open to others"
+  # The build may lie in a folder closed to others (root's HOME): the user
+  # runs a copy of the program with its module, its pictures and the leak
+  # suppressions.
+  e2e_dir=$(dirname "$(readlink -f "$0")")
+  program="$work/program"
+  mkdir "$program"
+  cp -r "$lumarine" "$(dirname "$lumarine")"/{lumarine_media.so,resources} "$e2e_dir/lsan_suppressions.txt" "$program/"
+  chmod -R a+rX "$program"
   xhost "+si:localuser:$user" >/dev/null
   umask_before=$(umask)
   umask 077
@@ -112,9 +119,10 @@ else
   wait_for_window $root NORMAL || fail "root's calculator shows no window"
   [[ $(stat -c '%U %a' "$user_data/Lumarine.lock") == "root 600" ]] || fail "root's lock: $(ls -l "$user_data")"
   lock_inode=$(stat -c %i "$user_data/Lumarine.lock")
-  HOME=$user_home XDG_RUNTIME_DIR="$work/user-runtime" start user "${as_user[@]}"
+  HOME=$user_home XDG_RUNTIME_DIR="$work/user-runtime" LSAN_OPTIONS=${LSAN_OPTIONS//"$e2e_dir"/"$program"} \
+    lumarine="$program/$(basename "$lumarine")" start user "${as_user[@]}"
   second=$started_pid
-  # A start that went on may never end on SIGTERM: root's files are closed to its save.
+  # A start that went on is ended at once: its quit on SIGTERM can wait on a box.
   fail_ending_it() {
     kill -KILL "$second" 2>/dev/null || true
     fail "$@"
