@@ -32,7 +32,7 @@ namespace {
 
 App* theApp = nullptr;
 
-// A start that finds its data folder owned by another run ends with this code.
+// A start that finds its data folder owned by another run, or cannot tell, ends with this code.
 constexpr int kFolderHeldExitCode = 1;
 
 // Said from the event loop, where a quit signal can close the box.
@@ -51,6 +51,13 @@ QString FolderHeldText(const QString& folder) {
   return QStringLiteral("%1 is already running with the data folder '%2'. This start ends without saving anything, "
                         "so that the open window keeps its settings, memory and tape.")
       .arg(QString::fromStdString(Global_Variables::appName), QDir::toNativeSeparators(folder));
+}
+
+QString HolderUnknownText(const QString& lockFile, const QString& folder) {
+  return QStringLiteral("The lock file '%1' cannot be opened, so %2 cannot tell whether another user's calculator "
+                        "holds the data folder '%3'. This start ends without saving anything.")
+      .arg(QDir::toNativeSeparators(lockFile), QString::fromStdString(Global_Variables::appName),
+           QDir::toNativeSeparators(folder));
 }
 
 QtMessageHandler previousMessageHandler = nullptr;
@@ -106,8 +113,10 @@ void App::Event_Open() {
     m_folderLock = std::make_unique<DataFolderLock>(m_folder);
   });
   // Before anything is read: even a damaged file stays as its owner left it.
-  if (m_folderLock && m_folderLock->heldElsewhere()) {
-    SayFromTheEventLoop(this, FolderHeldText(m_folder), [] { QCoreApplication::exit(kFolderHeldExitCode); });
+  if (m_folderLock && (m_folderLock->heldElsewhere() || m_folderLock->holderUnknown())) {
+    const QString why =
+        m_folderLock->heldElsewhere() ? FolderHeldText(m_folder) : HolderUnknownText(m_folderLock->path(), m_folder);
+    SayFromTheEventLoop(this, why, [] { QCoreApplication::exit(kFolderHeldExitCode); });
     return;
   }
   CalcContainer& face = *CalcContainer::getInstance();

@@ -1,20 +1,26 @@
 #include "files/data_folder_lock.h"
 
-#include "files/kept_file.h"
-
 #include <QDir>
 #include <QFile>
+#include <QList>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 const QString kLockName = QStringLiteral("Lumarine.lock");
+
+// Enough for what another start can change under the name while this one
+// looks (a set-aside, a lock made anew), and a bound when starts keep racing.
+constexpr int kMostAttempts = 5;
 
 QString KindOf(mode_t mode) {
   if (S_ISDIR(mode))
@@ -27,6 +33,16 @@ QString KindOf(mode_t mode) {
     return QStringLiteral("a link");
   return QStringLiteral("a socket");
 }
+
+KeptFile::Identity IdentityOf(const struct stat& entry) { return {entry.st_dev, entry.st_ino}; }
+
+// The name stands for the entry, as lstat sees it now.
+bool NameIs(const QByteArray& name, const KeptFile::Identity& entry) {
+  struct stat now {};
+  return ::lstat(name.constData(), &now) == 0 && IdentityOf(now) == entry;
+}
+
+QString ErrorText(int error) { return QString::fromStdString(std::generic_category().message(error)); }
 
 // Opens the lock file, made when missing, never through a link and never
 // waiting for a pipe or a device. Any access will do for the lock: a file
@@ -42,6 +58,45 @@ int OpenLockFile(const QByteArray& path) {
   return fd;
 }
 
+enum class Holder { Nobody, Someone, Unknown };
+
+// Whether a process holds a lock on the entry, as the system's table of locks
+// says: Linux's /proc/locks, a line a lock, "1: FLOCK  ADVISORY  WRITE 1234
+// 08:02:131090 0 EOF" with the device's major and minor number in hex; the
+// line of a process waiting for a lock has "->" after the number.
+Holder HolderOf(const QByteArray& table, const KeptFile::Identity& entry) {
+  QFile locks(QFile::decodeName(table));
+  if (!locks.open(QIODevice::ReadOnly))
+    return Holder::Unknown;
+  Holder holder = Holder::Nobody;
+  for (const QByteArray& line : locks.readAll().split('\n')) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.size() == 1 && fields[0].isEmpty())
+      continue;
+    if (fields.size() > 1 && fields[1] == "->")
+      continue;
+    const auto place =
+        std::find_if(fields.begin(), fields.end(), [](const QByteArray& f) { return f.count(':') == 2; });
+    if (place == fields.end())
+      return Holder::Unknown; // a table this program cannot read
+    const QList<QByteArray> numbers = place->split(':');
+    bool read[3] = {};
+    const uint high = numbers[0].toUInt(&read[0], 16);
+    const uint low = numbers[1].toUInt(&read[1], 16);
+    const qulonglong inode = numbers[2].toULongLong(&read[2]);
+    if (!read[0] || !read[1] || !read[2])
+      return Holder::Unknown;
+    if (inode != entry.inode)
+      continue;
+    if (high == major(entry.device) && low == minor(entry.device))
+      return Holder::Someone;
+    // Some file systems (btrfs subvolumes) number their devices for stat
+    // otherwise than for this table: the same inode may be this file.
+    holder = Holder::Unknown;
+  }
+  return locks.error() == QFile::NoError ? holder : Holder::Unknown;
+}
+
 QString NotTakenText(const QString& path, const QString& why) {
   return QStringLiteral("The lock file '%1' could not be taken (%2): the calculator starts, but a second start on "
                         "this data folder will not be stopped.")
@@ -50,27 +105,19 @@ QString NotTakenText(const QString& path, const QString& why) {
 
 } // namespace
 
-DataFolderLock::DataFolderLock(const QString& folder) {
+DataFolderLock::DataFolderLock(const QString& folder) : DataFolderLock(folder, Seams()) {}
+
+DataFolderLock::DataFolderLock(const QString& folder, Seams seams) : m_seams(std::move(seams)) {
   if (folder.isEmpty())
     return; // no folder is no place: never the working directory
-  const QString path = QDir(folder).filePath(kLockName);
-  const QByteArray name = QFile::encodeName(path);
-  Outcome outcome = tryToTake(name);
-  if (outcome == Outcome::NotALock) {
-    const QString keptAs = KeptFile::SetAside(path, KeptFile::Mode::Move);
-    if (keptAs.isEmpty()) {
-      m_notice = NotTakenText(path, QStringLiteral("it is %1 and could not be kept aside").arg(m_kind));
-      return;
-    }
-    m_notice = QStringLiteral("'%1' was %2, not a lock file: it was kept as '%3'.").arg(kLockName, m_kind, keptAs);
-    outcome = tryToTake(name);
-  }
-  m_heldElsewhere = outcome == Outcome::HeldElsewhere;
-  const QString why = outcome == Outcome::NotALock ? QStringLiteral("it is %1").arg(m_kind)
-                      : outcome == Outcome::Failed ? QString::fromStdString(std::generic_category().message(m_error))
-                                                   : QString();
-  if (!why.isEmpty())
-    m_notice += (m_notice.isEmpty() ? QString() : QStringLiteral(" ")) + NotTakenText(path, why);
+  m_path = QDir(folder).filePath(kLockName);
+  m_outcome = Outcome::Again;
+  for (int attempt = 0; attempt < kMostAttempts && m_outcome == Outcome::Again; ++attempt)
+    m_outcome = tryToTake();
+  if (m_outcome == Outcome::Again)
+    m_outcome = failed(QStringLiteral("other starts kept changing it"));
+  if (m_outcome == Outcome::Failed)
+    say(NotTakenText(m_path, m_why));
 }
 
 DataFolderLock::~DataFolderLock() {
@@ -80,28 +127,92 @@ DataFolderLock::~DataFolderLock() {
     ::close(m_fd);
 }
 
-DataFolderLock::Outcome DataFolderLock::tryToTake(const QByteArray& path) {
+// One look at the name and what it takes; Again when another start changed
+// the name meanwhile, or when something was moved out of its way.
+DataFolderLock::Outcome DataFolderLock::tryToTake() {
+  const QByteArray name = QFile::encodeName(m_path);
   struct stat entry {};
-  const bool existed = ::lstat(path.constData(), &entry) == 0;
-  if (existed && !S_ISREG(entry.st_mode)) {
-    m_kind = KindOf(entry.st_mode);
-    return Outcome::NotALock;
+  const bool existed = ::lstat(name.constData(), &entry) == 0;
+  if (existed && !S_ISREG(entry.st_mode))
+    return setAside(IdentityOf(entry), KindOf(entry.st_mode));
+  const int fd = OpenLockFile(name);
+  if (fd < 0) {
+    const int error = errno;
+    struct stat now {};
+    const bool exists = ::lstat(name.constData(), &now) == 0;
+    if (exists != existed || (exists && IdentityOf(now) != IdentityOf(entry)))
+      return Outcome::Again;
+    return existed && error == EACCES ? takeOverUnopenable(IdentityOf(entry)) : failed(ErrorText(error));
   }
-  m_fd = OpenLockFile(path);
-  if (m_fd < 0) {
-    m_error = errno;
-    m_kind = QStringLiteral("a file that cannot be opened");
-    // A file no one can open cannot be held by anyone: it is in the way.
-    return existed && (m_error == EACCES || m_error == ELOOP) ? Outcome::NotALock : Outcome::Failed;
+  struct stat locked {};
+  if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) {
+    ::close(fd);
+    return Outcome::Again; // something else took the name between the look and the open
   }
-  if (::fstat(m_fd, &entry) == 0 && S_ISREG(entry.st_mode) && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
-    return Outcome::Taken;
-  m_error = errno;
-  m_kind = KindOf(entry.st_mode);
-  const bool regular = S_ISREG(entry.st_mode);
-  ::close(m_fd);
-  m_fd = -1;
-  if (!regular)
-    return Outcome::NotALock; // something else took the name meanwhile
-  return m_error == EWOULDBLOCK ? Outcome::HeldElsewhere : Outcome::Failed;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    ::close(fd);
+    if (error != EWOULDBLOCK)
+      return failed(ErrorText(error));
+    return NameIs(name, IdentityOf(locked)) ? Outcome::HeldElsewhere : Outcome::Again;
+  }
+  if (m_seams.afterLocking)
+    m_seams.afterLocking();
+  // A start that moved the file aside meanwhile has given the name to another
+  // file, which a third start could hold: only the named file is the lock.
+  if (!NameIs(name, IdentityOf(locked))) {
+    ::close(fd);
+    return Outcome::Again;
+  }
+  m_fd = fd;
+  return Outcome::Taken;
+}
+
+// Another user's lock file: the system's table of locks says whether it is
+// held. One that nobody holds is in the way, and goes aside.
+DataFolderLock::Outcome DataFolderLock::takeOverUnopenable(const KeptFile::Identity& entry) {
+  const Holder before = HolderOf(m_seams.lockTable, entry);
+  if (before != Holder::Nobody)
+    return before == Holder::Someone ? Outcome::HeldElsewhere : Outcome::HolderUnknown;
+  const KeptFile::MovedAside moved = moveAside(entry);
+  if (moved.changed)
+    return Outcome::Again;
+  if (moved.keptAs.isEmpty())
+    return failed(QStringLiteral("it cannot be opened and could not be kept aside"));
+  // A start that took it between the look and the move keeps the folder: it
+  // checks the name only once it holds the lock.
+  const Holder after = HolderOf(m_seams.lockTable, entry);
+  if (after != Holder::Nobody) {
+    KeptFile::PutBack(m_path, moved.keptAs);
+    return after == Holder::Someone ? Outcome::HeldElsewhere : Outcome::HolderUnknown;
+  }
+  say(QStringLiteral("'%1' was a lock file that cannot be opened and that no running calculator holds: it was kept "
+                     "as '%2'.")
+          .arg(kLockName, moved.keptAs));
+  return Outcome::Again;
+}
+
+DataFolderLock::Outcome DataFolderLock::setAside(const KeptFile::Identity& entry, const QString& kind) {
+  const KeptFile::MovedAside moved = moveAside(entry);
+  if (moved.changed)
+    return Outcome::Again;
+  if (moved.keptAs.isEmpty())
+    return failed(QStringLiteral("it is %1 and could not be kept aside").arg(kind));
+  say(QStringLiteral("'%1' was %2, not a lock file: it was kept as '%3'.").arg(kLockName, kind, moved.keptAs));
+  return Outcome::Again;
+}
+
+KeptFile::MovedAside DataFolderLock::moveAside(const KeptFile::Identity& entry) {
+  if (m_seams.beforeSetAside)
+    m_seams.beforeSetAside();
+  return KeptFile::MoveAsideIfStill(m_path, entry);
+}
+
+DataFolderLock::Outcome DataFolderLock::failed(const QString& why) {
+  m_why = why;
+  return Outcome::Failed;
+}
+
+void DataFolderLock::say(const QString& sentence) {
+  m_notice += (m_notice.isEmpty() ? QString() : QStringLiteral(" ")) + sentence;
 }

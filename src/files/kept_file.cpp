@@ -1,11 +1,14 @@
 #include "files/kept_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace KeptFile {
@@ -14,6 +17,16 @@ namespace {
 QString KeptName(const QString& path, int number) {
   const QString bad = path + QStringLiteral(".bad");
   return number == 0 ? bad : bad + u'.' + QString::number(number);
+}
+
+// Anything under the name, a link to nothing included.
+bool NameTaken(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
+
+std::optional<Identity> IdentityOf(const QString& path) {
+  struct stat entry {};
+  if (::lstat(QFile::encodeName(path).constData(), &entry) != 0)
+    return std::nullopt;
+  return Identity{entry.st_dev, entry.st_ino};
 }
 
 // Gives the name itself, a link included (even one to nothing), another
@@ -57,7 +70,7 @@ bool Keep(const QString& path, const QString& kept, Mode mode) {
 QString SetAside(const QString& path, Mode mode) {
   for (int number = 0; number < kMostKeptFiles; ++number) {
     const QString kept = KeptName(path, number);
-    if (QFileInfo::exists(kept) || QFileInfo(kept).isSymLink())
+    if (NameTaken(kept))
       continue;
     if (Keep(path, kept, mode))
       return QFileInfo(kept).fileName();
@@ -65,6 +78,32 @@ QString SetAside(const QString& path, Mode mode) {
       return {}; // the file itself cannot be kept: another name will not help
   }
   return {};
+}
+
+MovedAside MoveAsideIfStill(const QString& path, const Identity& inspected) {
+  for (int number = 0; number < kMostKeptFiles; ++number) {
+    const QString kept = KeptName(path, number);
+    if (NameTaken(kept))
+      continue;
+    if (!Rename(path, kept)) {
+      if (errno == ENOENT)
+        return {{}, true}; // another process moved it first
+      if (NameTaken(kept))
+        continue; // another process took this kept name first
+      return {};
+    }
+    // No system call renames only a given entry, so the move is checked once done.
+    const QString keptAs = QFileInfo(kept).fileName();
+    if (IdentityOf(kept) == inspected)
+      return {keptAs, false};
+    PutBack(path, keptAs);
+    return {{}, true};
+  }
+  return {};
+}
+
+bool PutBack(const QString& path, const QString& keptAs) {
+  return Rename(QFileInfo(path).dir().filePath(keptAs), path);
 }
 
 } // namespace KeptFile

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The calculator's start and end on a real desktop, where they can go wrong
-# for a person: a logout's SIGTERM while the start-up notice shows, and a
-# second start on the data folder of a calculator that is open. It checks
+# for a person: a logout's SIGTERM while the start-up notice shows, a second
+# start on the data folder of a calculator that is open, and (as root) one by
+# another user whom the open calculator's lock file is closed to. It checks
 # what the person sees (the windows and boxes as the window system has them)
 # and keeps (the files in the data folder, the exit codes). It waits on
 # conditions only.
@@ -16,8 +17,9 @@ started=()
 trap 'for pid in "${started[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true; done' EXIT
 
 # Starts the calculator with its output in $work/NAME.log; its pid is $started_pid.
+# A command given after NAME runs the calculator, and must exec it.
 start() {
-  QT_QPA_PLATFORM=xcb "$lumarine" >"$work/$1.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb "${@:2}" "$lumarine" >"$work/$1.log" 2>&1 &
   started_pid=$!
   started+=("$started_pid")
 }
@@ -84,4 +86,59 @@ memory=$(cat "$data/Memory.txt" 2>/dev/null) || fail "no Memory.txt"
 for level in '"Stk-X":9' '"Stk-LX":5'; do
   [[ $memory =~ $level[,}] ]] || fail "Memory.txt lacks $level: $memory"
 done
+
+# A user's folder that root's calculator runs on (sudo keeping HOME, umask
+# 077): its lock file is root's, and the user cannot open it.
+step "another user's start on the folder of root's running calculator says so and ends, touching the lock not"
+user=nobody
+as_user=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups) # execs: the calculator keeps the pid
+if ((EUID != 0)); then
+  echo "skipped: only root can start a calculator as root and as another user"
+else
+  chmod 711 "$work"
+  user_home="$work/user-home"
+  user_data="$user_home/.local/share/KOVSoftware/KOV-LYN Lumarine"
+  mkdir -p "$user_home" "$work/user-runtime"
+  chown "$user:" "$user_home" "$work/user-runtime"
+  chmod 700 "$work/user-runtime"
+  "${as_user[@]}" mkdir -p "$user_data"
+  # The build may lie in a folder closed to others (root's HOME): the user
+  # runs a copy of the program with its module, its pictures and the leak
+  # suppressions.
+  e2e_dir=$(dirname "$(readlink -f "$0")")
+  program="$work/program"
+  mkdir "$program"
+  cp -r "$lumarine" "$(dirname "$lumarine")"/{lumarine_media.so,resources} "$e2e_dir/lsan_suppressions.txt" "$program/"
+  chmod -R a+rX "$program"
+  xhost "+si:localuser:$user" >/dev/null
+  umask_before=$(umask)
+  umask 077
+  HOME=$user_home start root
+  root=$started_pid
+  umask "$umask_before"
+  wait_for_window $root NORMAL || fail "root's calculator shows no window"
+  [[ $(stat -c '%U %a' "$user_data/Lumarine.lock") == "root 600" ]] || fail "root's lock: $(ls -l "$user_data")"
+  lock_inode=$(stat -c %i "$user_data/Lumarine.lock")
+  HOME=$user_home XDG_RUNTIME_DIR="$work/user-runtime" LSAN_OPTIONS=${LSAN_OPTIONS//"$e2e_dir"/"$program"} \
+    lumarine="$program/$(basename "$lumarine")" start user "${as_user[@]}"
+  second=$started_pid
+  # A start that went on is ended at once: its quit on SIGTERM can wait on a box.
+  fail_ending_it() {
+    kill -KILL "$second" 2>/dev/null || true
+    fail "$@"
+  }
+  wait_for_window $second DIALOG || fail_ending_it "the user's start did not say the folder is taken"
+  box=$shown
+  shows $second NORMAL && fail_ending_it "the user's start shows a calculator"
+  xdotool windowactivate --sync "$box"
+  eventually 10 is_active "$box" || fail_ending_it "the user's start's box is not active"
+  xdotool key Return
+  eventually 30 exited $second || fail_ending_it "the user's start did not end"
+  exit_status $second
+  ((status == 1)) || fail "the user's start exited with status $status"
+  [[ $(stat -c %i "$user_data/Lumarine.lock") == "$lock_inode" ]] || fail "the lock was moved: $(ls -l "$user_data")"
+  [[ ! -e $user_data/Lumarine.lock.bad ]] || fail "the lock was kept aside: $(ls -l "$user_data")"
+  kill -TERM $root
+  eventually 30 exited $root || fail "root's calculator ignored SIGTERM"
+fi
 echo "PASS"
