@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The data folder: "KOVSoftware/KOV-LYN Lumarine" inside the user's
 // application-data folder. It holds Settings.txt, Memory.txt and PaperData.txt.
@@ -14,5 +15,9 @@ QString Locate();
 
 // Creates the folder with any missing parents; false when it cannot be made.
 bool Ensure(const QString& folder);
+
+// Removes the new files of saves of these files that a killed program left
+// in the folder: regular files under the save's own names, nothing else.
+void RemoveUnfinishedSaves(const QString& folder, const QStringList& fileNames);
 
 } // namespace DataFolder
