@@ -151,7 +151,7 @@ void App::Event_Open() {
   G::bPrint = Settings_Vars::bTrace && G::bWinTape;
 
   const QString notice =
-      StateFiles::StartNotice(settings, memory,
+      StateFiles::StartNotice(DataFolder::UnusableNameNotice(m_folder), settings, memory,
                               {m_folderLock ? m_folderLock->notice() : QString(),
                                TapeContainer::getInstance()->loadNotice(), Resources::MissingNotice()});
   if (!notice.isEmpty())

@@ -13,6 +13,12 @@ void SetIdentity();
 // The folder's path; it may not exist yet.
 QString Locate();
 
+// What the start tells the user when the folder's path could not be made
+// from the name of the folder it lies in (HOME or XDG_DATA_HOME holds bytes
+// that are no text), so that the located folder is another one than the
+// user's; empty when the path is the user's own.
+QString UnusableNameNotice(const QString& folder);
+
 // Creates the folder with any missing parents; false when it cannot be made.
 bool Ensure(const QString& folder);
 

@@ -1,5 +1,6 @@
 // The data folder at start: the new files that killed saves left in it are
-// removed, and nothing else.
+// removed, and nothing else; a folder whose path cannot be made from the
+// user's folder name is told, and the start goes on.
 #include "files/data_folder.h"
 
 #include "app/app.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 
 namespace {
@@ -136,6 +139,101 @@ TEST_P(KilledSaveStart, TheNextStartFindsTheOldFileAndNothingBeside) {
 INSTANTIATE_TEST_SUITE_P(Files, KilledSaveStart,
                          ::testing::Values(KilledSave{"WithUnnamedFiles", true},
                                            KilledSave{"WithoutUnnamedFiles", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An environment variable for the life of a test, and the one before afterwards.
+class EnvironmentVariable {
+public:
+  EnvironmentVariable(const char* name, const QByteArray& value)
+      : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_before(qgetenv(name)) {
+    if (value.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, value);
+  }
+  ~EnvironmentVariable() {
+    if (m_wasSet)
+      qputenv(m_name, m_before);
+    else
+      qunsetenv(m_name);
+  }
+  EnvironmentVariable(const EnvironmentVariable&) = delete;
+  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+  const char* m_name;
+  bool m_wasSet;
+  QByteArray m_before;
+};
+
+// A folder whose name holds a byte that is no UTF-8 text, which Qt's own
+// removal cannot reach; it goes with everything made inside it.
+class FolderNamedInBytes {
+public:
+  FolderNamedInBytes() : m_path(QFile::encodeName(m_parent.path()) + "/caf\xe9") {
+    std::filesystem::create_directory(m_path.toStdString());
+  }
+  ~FolderNamedInBytes() { std::filesystem::remove_all(m_parent.path().toStdString()); }
+  FolderNamedInBytes(const FolderNamedInBytes&) = delete;
+  FolderNamedInBytes& operator=(const FolderNamedInBytes&) = delete;
+
+  const QByteArray& path() const { return m_path; }
+  QString shown() const { return QFile::decodeName(m_path); } // with U+FFFD for the byte
+
+private:
+  QTemporaryDir m_parent;
+  QByteArray m_path;
+};
+
+struct UnusableName {
+  const char* name;
+  const char* variable;
+  const char* dataFolderInside; // the data folder's path inside the variable's folder
+  const char* subject;          // how the notice names the variable's folder
+  friend void PrintTo(const UnusableName& c, std::ostream* out) { *out << c.name; }
+};
+
+class UnusableFolderName : public ::testing::TestWithParam<UnusableName> {
+protected:
+  RecordedMessages messages;
+};
+
+// The user's memory is in the folder of the real name, where no start can
+// reach it: the start says so, names the folder it uses instead, and goes on.
+TEST_P(UnusableFolderName, TheStartSaysWhichFolderItUsesAndGoesOn) {
+  const UnusableName& c = GetParam();
+  const FolderNamedInBytes folder;
+  const EnvironmentVariable xdgDataHome("XDG_DATA_HOME", QByteArray());
+  const EnvironmentVariable named(c.variable, folder.path());
+  const std::string usersMemory = (folder.path() + c.dataFolderInside + "/Memory.txt").toStdString();
+  std::filesystem::create_directories(std::filesystem::path(usersMemory).parent_path());
+  std::ofstream(usersMemory) << R"({"REG-01":11})";
+  Resources::SetResourceFolder(QStringLiteral(LUMARINE_RESOURCE_DIR));
+  const QString used = folder.shown() + QString::fromLatin1(c.dataFolderInside);
+  {
+    App app;
+    app.Event_Open();
+    EXPECT_EQ(app.dataFolder(), used);
+    EXPECT_TRUE(MainWindow::getInstance()->isVisible());
+    ASSERT_TRUE(EventuallyTrue([this] { return !messages.texts.isEmpty(); }));
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(messages.texts[0],
+              QString::fromLatin1(c.subject).arg(folder.shown()) +
+                  QStringLiteral(" is not valid text, so the calculator cannot use the data folder inside it: it "
+                                 "keeps its settings, memory and tape in '%1' instead.")
+                      .arg(used));
+    app.Event_CancelClose();
+  }
+  EXPECT_TRUE(QFile::exists(used + QStringLiteral("/Memory.txt")));
+  std::ifstream kept(usersMemory);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), R"({"REG-01":11})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusableFolderName,
+                         ::testing::Values(UnusableName{"Home", "HOME", "/.local/share/KOVSoftware/KOV-LYN Lumarine",
+                                                        "The home folder's name '%1'"},
+                                           UnusableName{"XdgDataHome", "XDG_DATA_HOME", "/KOVSoftware/KOV-LYN Lumarine",
+                                                        "The name of the folder in XDG_DATA_HOME, '%1',"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
