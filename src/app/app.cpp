@@ -15,6 +15,7 @@
 #include "files/data_folder.h"
 #include "files/data_folder_lock.h"
 #include "files/state_files.h"
+#include "tape/paper_data.h"
 #include "tape/tape_container.h"
 
 #include <QCoreApplication>
@@ -119,6 +120,11 @@ void App::Event_Open() {
     SayFromTheEventLoop(this, why, [] { QCoreApplication::exit(kFolderHeldExitCode); });
     return;
   }
+  // What killed saves left, before anything is read; never in a folder another run owns, whose save may be under way.
+  Guarded([&] {
+    DataFolder::RemoveUnfinishedSaves(
+        m_folder, {StateFiles::kSettings, StateFiles::kMemory, QString::fromLatin1(PaperData::kFileName)});
+  });
   CalcContainer& face = *CalcContainer::getInstance();
   m_opened = true;
   Guarded([&] {
@@ -154,7 +160,7 @@ void App::Event_Open() {
   G::bPrint = Settings_Vars::bTrace && G::bWinTape;
 
   const QString notice =
-      StateFiles::StartNotice(settings, memory,
+      StateFiles::StartNotice(DataFolder::UnusableNameNotice(m_folder), settings, memory,
                               {m_folderLock ? m_folderLock->notice() : QString(),
                                TapeContainer::getInstance()->loadNotice(), Resources::MissingNotice()});
   if (!notice.isEmpty())

@@ -105,8 +105,9 @@ void SaveAll(const QString& folder) {
   }
 }
 
-QString StartNotice(const ReadReport& settings, const ReadReport& memory, const QStringList& others) {
-  QStringList paragraphs{fileParagraph(kSettings, settings, QStringLiteral("its factory settings")),
+QString StartNotice(const QString& folder, const ReadReport& settings, const ReadReport& memory,
+                    const QStringList& others) {
+  QStringList paragraphs{folder, fileParagraph(kSettings, settings, QStringLiteral("its factory settings")),
                          fileParagraph(kMemory, memory, QStringLiteral("a cleared memory"))};
   paragraphs += others;
   paragraphs.removeAll(QString());

@@ -38,9 +38,11 @@ ReadReport ReadMemory(const QString& folder);
 // other file is still written.
 void SaveAll(const QString& folder);
 
-// The one notice at start about the data folder's files: what could not be
-// read, what was dropped and where each file was kept, then what the lock
-// file and the tape say of themselves; empty when all was well.
-QString StartNotice(const ReadReport& settings, const ReadReport& memory, const QStringList& others);
+// The one notice at start about the data folder and its files: what the start
+// says of the folder itself, what could not be read, what was dropped and
+// where each file was kept, then what the lock file and the tape say of
+// themselves; empty when all was well.
+QString StartNotice(const QString& folder, const ReadReport& settings, const ReadReport& memory,
+                    const QStringList& others);
 
 } // namespace StateFiles

@@ -1,9 +1,10 @@
 #include "files/whole_file.h"
 
+#include "files/saving_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -113,15 +114,8 @@ QString UnreachableNotice(const QString& path, const Contents& contents) {
 }
 
 bool Save(const QString& path, QByteArrayView bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return false;
-  // Qt's commit() puts the new file in place even when its own last flush
-  // fails, and it ignores a failed sync: on a full disk the file would become
-  // empty. So every byte is flushed and synced first, where each error counts;
-  // an uncommitted new file is removed and the old one stays.
-  return file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0 &&
-         file.commit() && SyncFolderOf(path);
+  SavingFile file(path);
+  return file.write(bytes) && file.commit() && SyncFolderOf(path);
 }
 
 } // namespace WholeFile

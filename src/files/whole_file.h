@@ -37,7 +37,8 @@ QString UnreachableNotice(const QString& path, const Contents& contents);
 // every step succeeded; then the folder is synced, so that the save lasts
 // through a power cut. On any error before the new file takes its place the
 // old file stays as it was; on any error at all the result is false. A link
-// is kept: the file it leads to is replaced.
+// is kept: the file it leads to is replaced. A save that is killed may leave
+// its new file beside the old one under a name of the save's own (SavingFile).
 bool Save(const QString& path, QByteArrayView bytes);
 
 } // namespace WholeFile

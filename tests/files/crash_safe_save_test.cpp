@@ -14,6 +14,7 @@
 #include "engine/memory_text.h"
 #include "engine/settings_text.h"
 #include "engine/settings_vars.h"
+#include "files/limited_child.h"
 #include "memfile/file_actions.h"
 #include "memfile/ftypes.h"
 #include "memfile/memory_file_dialogs.h"
@@ -109,28 +110,6 @@ bool SaveMemoryFile(const QString& folder, bool newVersion) {
       File_Actions::FileSave(Ftypes::MemType(), QStringLiteral("Memory.lyn"), text) == File_Actions::SaveResult::Saved;
   File_Actions::InstallDialogs(nullptr);
   return saved;
-}
-
-// Runs `write` in a child whose files cannot grow beyond `limit` bytes and
-// gives the child's wait status. When the child takes SIGXFSZ, reaching the
-// limit kills it; when it ignores the signal, every write beyond the limit
-// fails as on a full disk. The child's exit code is 1 when `write` says it
-// succeeded.
-int RunWithFileSizeLimit(rlim_t limit, bool ignoreSignal, const std::function<bool()>& write) {
-  const pid_t child = fork();
-  if (child == 0) {
-    const rlimit noCore{0, 0};
-    const rlimit fileSize{limit, limit};
-    setrlimit(RLIMIT_CORE, &noCore);
-    setrlimit(RLIMIT_FSIZE, &fileSize);
-    if (ignoreSignal)
-      std::signal(SIGXFSZ, SIG_IGN);
-    _exit(write() ? 1 : 0);
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child)
-    ADD_FAILURE() << "the child did not run";
-  return status;
 }
 
 // The child must die of SIGXFSZ, killed inside its write.

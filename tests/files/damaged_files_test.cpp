@@ -100,10 +100,10 @@ protected:
     Outcome outcome;
     switch (place) {
     case Place::Settings:
-      outcome.told = StateFiles::StartNotice(StateFiles::ReadSettings(folder.path()), {}, {});
+      outcome.told = StateFiles::StartNotice({}, StateFiles::ReadSettings(folder.path()), {}, {});
       break;
     case Place::Memory:
-      outcome.told = StateFiles::StartNotice({}, StateFiles::ReadMemory(folder.path()), {});
+      outcome.told = StateFiles::StartNotice({}, {}, StateFiles::ReadMemory(folder.path()), {});
       break;
     case Place::Tape: {
       PaperData::LoadResult loaded = PaperData::Load(folder.path());

@@ -126,7 +126,7 @@ TEST_F(StateFilesTest, AWrongMemberKeepsItsResetValueAndTheRestLoads) {
   EXPECT_EQ(Calculator::PrgLst[1], "1");
   EXPECT_EQ(ReadFileBytes(path("Memory.txt")), bytes);
   EXPECT_EQ(ReadFileBytes(path("Memory.txt.bad")), bytes);
-  const QString notice = StateFiles::StartNotice({}, report, {});
+  const QString notice = StateFiles::StartNotice({}, {}, report, {});
   EXPECT_TRUE(notice.contains(QStringLiteral(R"("REG-03", "Nj-04", "Fin-BEG")"))) << notice.toStdString();
   EXPECT_TRUE(notice.contains(QStringLiteral("'Memory.txt.bad'")));
 }
@@ -135,7 +135,7 @@ TEST_F(StateFilesTest, ANoticeNamesAFewDroppedMembersAndCountsTheRest) {
   StateFiles::ReadReport report{StateFiles::ReadResult::Applied, {}, QStringLiteral("Memory.txt.bad"), {}};
   for (int i = 0; i < 30; ++i)
     report.dropped << QStringLiteral("REG-%1").arg(i, 2, 10, QChar(u'0'));
-  const QString notice = StateFiles::StartNotice({}, report, {});
+  const QString notice = StateFiles::StartNotice({}, {}, report, {});
   EXPECT_TRUE(notice.contains(QStringLiteral(R"("REG-11" and 18 more)"))) << notice.toStdString();
   EXPECT_FALSE(notice.contains(QStringLiteral("REG-12")));
 }
@@ -200,7 +200,7 @@ TEST_P(LeftAloneTest, IsToldOnceAtStartAndNeverWrittenOver) {
   const QString memoryBefore = Entry(memoryPath);
 
   const QString notice =
-      StateFiles::StartNotice(StateFiles::ReadSettings(dataFolder()), StateFiles::ReadMemory(dataFolder()), {});
+      StateFiles::StartNotice({}, StateFiles::ReadSettings(dataFolder()), StateFiles::ReadMemory(dataFolder()), {});
   EXPECT_EQ(notice.count(QString::fromUtf8(c.told)), 1) << notice.toStdString();
   Calculator::Stk[1] = 42;
   StateFiles::SaveAll(dataFolder());
