@@ -120,10 +120,12 @@ void App::Event_Open() {
     SayFromTheEventLoop(this, why, [] { QCoreApplication::exit(kFolderHeldExitCode); });
     return;
   }
-  // What killed saves left, before anything is read; never in a folder another run owns, whose save may be under way.
+  // What killed saves left, before anything is read; only in a folder this run
+  // owns, since another run's save may be under way where no lock could be taken.
   Guarded([&] {
-    DataFolder::RemoveUnfinishedSaves(
-        m_folder, {StateFiles::kSettings, StateFiles::kMemory, QString::fromLatin1(PaperData::kFileName)});
+    if (m_folderLock && m_folderLock->held())
+      DataFolder::RemoveUnfinishedSaves(
+          m_folder, {StateFiles::kSettings, StateFiles::kMemory, QString::fromLatin1(PaperData::kFileName)});
   });
   CalcContainer& face = *CalcContainer::getInstance();
   m_opened = true;

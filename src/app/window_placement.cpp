@@ -157,6 +157,7 @@ void WindowPlacement::open(double storedScale) {
 
 void WindowPlacement::chooseScale(double scale, bool centre) {
   userTookOver();
+  m_dragEndedAt.reset();
   m_wanted = MainLayout::ClampScale(scale);
   m_state = State::Resting;
   m_drag.reset();
@@ -243,15 +244,16 @@ bool WindowPlacement::windowSystemsOwnStep(const QRect& inside) const {
   return m_dragEndedAt == inside.size() && !m_host.buttonHeld().value_or(false);
 }
 
-// The window as it stood when a drag began: as last reported, or as last
-// asked for where the drag's first report leaves more of its edges in place.
-// Reports come merged while the program is busy, so that of a request
-// granted just before the drag may never come.
+// The window as it stood when a drag began: as last asked for, or as last
+// reported where the drag's first report leaves more of the latter's edges in
+// place. Reports come merged while the program is busy, so that of a request
+// granted just before the drag may never come, and the report read last is
+// then older than the request.
 QRect WindowPlacement::dragStart(const QRect& reportedBefore, const QRect& dragged) const {
   const auto edgesKept = [&](const QRect& from) {
     return 4 - std::popcount(static_cast<unsigned>(MainLayout::MovedEdges(from, dragged).toInt()));
   };
-  return edgesKept(m_rest) > edgesKept(reportedBefore) ? m_rest : reportedBefore;
+  return edgesKept(reportedBefore) > edgesKept(m_rest) ? reportedBefore : m_rest;
 }
 
 // What the drag ends in decides whether the user changed anything.
@@ -402,6 +404,7 @@ void WindowPlacement::checkRest() {
   if (!m_windowSystemHas)
     return;
   if (m_windowSystemHas->size() == m_rest.size()) {
+    m_dragEndedAt.reset(); // a drag that ends at that size from now on is the user's
     // Once framed, the window system places the window no more: a move is the user's.
     if (m_frame && m_windowSystemHas->topLeft() != m_rest.topLeft())
       m_openingStands = false;

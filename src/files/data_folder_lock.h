@@ -35,6 +35,8 @@ public:
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
 
+  // This program owns the folder.
+  bool held() const { return m_outcome == Outcome::Taken; }
   // Another running program owns the folder.
   bool heldElsewhere() const { return m_outcome == Outcome::HeldElsewhere; }
   // The lock file cannot be opened, and the system cannot tell whether

@@ -51,8 +51,10 @@ template <typename Make> QByteArray UnderAFreeName(const QByteArray& target, Mak
   return {};
 }
 
+#ifdef O_TMPFILE
 // An unnamed file gets its name through /proc at commit.
 bool UnnamedFilesCanBeNamed() { return ::access("/proc/self/fd", X_OK) == 0; }
+#endif
 
 } // namespace
 
@@ -67,9 +69,11 @@ SavingFile::SavingFile(const QString& path) {
   // have cut and which are then given back as far as the file system keeps
   // them: one that keeps none still saves.
   const mode_t permissions = replaces ? old.st_mode & 07777 : kNewFileMode;
+#ifdef O_TMPFILE
   if (UnnamedFilesCanBeNamed())
     m_fd = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
                   permissions);
+#endif
   if (m_fd < 0)
     m_newName = UnderAFreeName(m_target, [this, permissions](const QByteArray& name) {
       m_fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, permissions);

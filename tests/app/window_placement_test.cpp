@@ -454,8 +454,10 @@ TEST_F(WindowPlacementTest, AWindowWiderThanItsScreenStandsAtItsLeftEdge) {
 }
 
 // A drag begins where the window stands, though the report of the size and
-// place granted just before it merged into the drag's own.
-TEST_F(WindowPlacementTest, ADragRightAfterAViewSizeKeepsTheEdgesWhereTheViewSizePutThem) {
+// place granted just before it merged into the drag's own: after a View size
+// centred, an edge dragged out; after one that keeps the window's top left
+// corner, where the smallest size had stood, a corner dragged far in.
+TEST_F(WindowPlacementTest, ADragRightAfterAViewSizeBeginsWhereTheViewSizePutTheWindow) {
   openAt(0.4);
   placement.chooseScale(0.25, true);
   system.settle(placement);
@@ -465,6 +467,31 @@ TEST_F(WindowPlacementTest, ADragRightAfterAViewSizeKeepsTheEdgesWhereTheViewSiz
   system.drag(placement, medium.marginsAdded({0, 0, 150, 0}));
   EXPECT_EQ(system.window.topLeft(), medium.topLeft());
   EXPECT_DOUBLE_EQ(system.scale, 1110.0 / 2400);
+  EXPECT_TRUE(laidOut());
+
+  placement.chooseScale(0.25, false);
+  system.settle(placement);
+  const QRect smallest = system.window;
+  placement.chooseScale(0.4, false);
+  system.mergeReports();
+  system.drag(placement, system.window.marginsAdded({0, 0, -700, -700}));
+  EXPECT_EQ(system.window, smallest);
+  EXPECT_TRUE(laidOut());
+}
+
+// A drag whose reports the program reads only once the user has let go (it
+// was busy meanwhile) is still a drag, though it ends at the size the drag
+// before it ended at.
+TEST_F(WindowPlacementTest, ADragReadAfterTheButtonWasLetGoIsADrag) {
+  openAt(0.4);
+  const QRect medium = system.window;
+  system.drag(placement, medium.marginsAdded({0, 0, -700, -700})); // stopped by the smallest size both ways
+  const QRect smallest = system.window;
+  placement.chooseScale(0.4, true);
+  system.settle(placement);
+  system.moveTo(smallest); // the reports of a drag merged into one, read after the button was let go
+  system.settle(placement);
+  EXPECT_EQ(system.window, smallest);
   EXPECT_TRUE(laidOut());
 }
 
