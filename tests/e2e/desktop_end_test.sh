@@ -27,7 +27,7 @@ mkdir -p "$data"
 printf '%s' '{"TRACE":true,"WTape":true}' >"$data/Settings.txt"
 # yes ends by the broken pipe once head has its lines
 (set +o pipefail && yes $'[ + ] =\t 1.00\r' | head -n 14000000 >"$data/PaperData.txt")
-start_calculator
+start_calculator 120
 xdotool key 4 Return 5 KP_Add
 keys_handled
 xdotool key ctrl+e

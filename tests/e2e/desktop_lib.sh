@@ -41,13 +41,15 @@ exit_status() {
 # Starts the calculator and waits until its main window shows and takes the
 # keyboard: the process is $app, the window $window, the output in
 # lumarine.log. Left running at the end, the calculator is stopped and waited
-# for, so that it has saved its files before its HOME goes.
+# for, so that it has saved its files before its HOME goes. The window has $1
+# seconds (30 when not given) to show: a start that reads a large tape in the
+# sanitizer build, beside other desktops, wants more.
 start_calculator() {
   QT_QPA_PLATFORM=xcb "$lumarine" >"$work/lumarine.log" 2>&1 &
   app=$!
   trap 'kill $app 2>/dev/null && wait $app 2>/dev/null || true' EXIT
   window=
-  eventually 30 main_window_shown || fail "no main window"
+  eventually "${1:-30}" main_window_shown || fail "no main window"
   eventually 10 is_active "$window" || fail "the main window is not active"
 }
 
