@@ -47,12 +47,14 @@ double ScaleForWidth(int width, bool tapeShown) {
 
 double ScaleForHeight(int height, int memoryHeight) { return ClampScale((height - memoryHeight) / kDesignHeight); }
 
-QPoint AnchoredOrigin(const QRect& from, Qt::Edges moving, QSize size) {
-  const auto kept = [](bool firstOnly, int first, int last, int extent) {
-    return firstOnly ? last + 1 - extent : first;
+QPoint AnchoredOrigin(const QRect& from, const QRect& dragged, Qt::Edges moving, QSize size) {
+  const auto kept = [&](Qt::Edge first, Qt::Edge last, int fromFirst, int fromLast, int draggedFirst, int extent) {
+    if ((moving & first) && (moving & last))
+      return draggedFirst;
+    return moving & first ? fromLast + 1 - extent : fromFirst;
   };
-  return {kept((moving & Qt::LeftEdge) && !(moving & Qt::RightEdge), from.left(), from.right(), size.width()),
-          kept((moving & Qt::TopEdge) && !(moving & Qt::BottomEdge), from.top(), from.bottom(), size.height())};
+  return {kept(Qt::LeftEdge, Qt::RightEdge, from.left(), from.right(), dragged.left(), size.width()),
+          kept(Qt::TopEdge, Qt::BottomEdge, from.top(), from.bottom(), dragged.top(), size.height())};
 }
 
 Qt::Edges MovedEdges(const QRect& from, const QRect& to) {

@@ -38,10 +38,12 @@ Geometry Compute(double scale, bool tapeShown, bool memoryShown, int memoryHeigh
 double ScaleForWidth(int width, bool tapeShown);
 double ScaleForHeight(int height, int memoryHeight);
 
-// Where a window that stood at `from` before the user dragged its `moving`
-// edges goes when it takes `size`: the edges opposite the moving ones stay,
-// and an edge that did not move keeps the window's left or top.
-QPoint AnchoredOrigin(const QRect& from, Qt::Edges moving, QSize size);
+// Where a window that stood at `from` before its `moving` edges were dragged
+// to `dragged` goes when it takes `size`: the edges opposite the moving ones
+// stay where they stood, an axis whose edges did not move keeps the window's
+// left or top, and one whose edges both moved (the window system moved the
+// window as well) takes the dragged left or top.
+QPoint AnchoredOrigin(const QRect& from, const QRect& dragged, Qt::Edges moving, QSize size);
 
 // The edges of `to` that lie elsewhere than those of `from`.
 Qt::Edges MovedEdges(const QRect& from, const QRect& to);

@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#ifdef LUMARINE_HAVE_XCB
+#if defined(LUMARINE_HAVE_XCB) && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -12,7 +12,7 @@
 namespace PointerButton {
 
 std::optional<bool> Held() {
-#ifdef LUMARINE_HAVE_XCB
+#if defined(LUMARINE_HAVE_XCB) && QT_CONFIG(xcb)
   const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (!connection)

@@ -210,8 +210,8 @@ void WindowPlacement::framed(const QMargins& frame) {
 // A size the window system reports is the user's, but where it is the size
 // asked for or the size the window system had already reported (a request
 // still on its way). Which edges the user drags is read from the window
-// system's own sizes, one report against the one before: the sizes asked
-// for meanwhile, granted or dropped, say nothing of it.
+// system's own sizes against the window where the drag began: the sizes
+// asked for meanwhile, granted or dropped, say nothing of it.
 void WindowPlacement::reported(const QRect& inside) {
   const QRect before = m_windowSystemHas.value_or(m_rest);
   m_windowSystemHas = inside;
@@ -256,6 +256,12 @@ QRect WindowPlacement::dragStart(const QRect& reportedBefore, const QRect& dragg
   return edgesKept(reportedBefore) > edgesKept(m_rest) ? reportedBefore : m_rest;
 }
 
+// The edges that lie elsewhere than where the drag began, read from the last
+// report alone: the reports on the way can pair a new size with the place
+// before (the window system moves the frame and sizes the window in steps of
+// their own), so that edges the user does not hold seem to move.
+Qt::Edges WindowPlacement::movingEdges(const Drag& drag) { return MainLayout::MovedEdges(drag.from, drag.dragged); }
+
 // What the drag ends in decides whether the user changed anything.
 void WindowPlacement::startDrag(const QRect& from, const QRect& dragged) {
   m_dragEndedAt.reset();
@@ -263,10 +269,6 @@ void WindowPlacement::startDrag(const QRect& from, const QRect& dragged) {
   m_state = State::Dragging;
   followDrag();
 }
-
-// Read against where the drag began, not report against report: a step of
-// the window system's own on the way moves no edge of the user's.
-Qt::Edges WindowPlacement::movingEdges(const Drag& drag) { return MainLayout::MovedEdges(drag.from, drag.dragged); }
 
 // An edge sets the scale from the size across it; a corner from the side the
 // user changed more, relative to the window's size before.
@@ -329,7 +331,7 @@ void WindowPlacement::endDrag() {
     userTookOver();
   const WindowHost::Screen screen = screenOf(drag.before.inside);
   const QSize size = layOut(screen);
-  ask(keptOn(QRect(MainLayout::AnchoredOrigin(drag.from, movingEdges(drag), size), size), screen));
+  ask(keptOn(QRect(MainLayout::AnchoredOrigin(drag.from, drag.dragged, movingEdges(drag), size), size), screen));
 }
 
 // A maximised window would take the whole screen whatever the face's

@@ -32,8 +32,8 @@
 //               window to becomes its place, and a size the window system
 //               dropped is asked for again, at most kAsksAgain times.
 //   Dragging    The user drags the frame. The edges moving are those of the
-//               reported window that lie elsewhere than where the drag began,
-//               and the scale follows them (at a corner, the side changed
+//               last reported window that lie elsewhere than where the drag
+//               began, and the scale follows them (at a corner, the side changed
 //               more) as far as the screen beyond them holds it; the face and
 //               the panels follow at once while the window keeps the dragged
 //               size. Quiet: the layout's size with the edges opposite the
@@ -138,8 +138,8 @@ private:
 
   bool windowSystemsOwnStep(const QRect& inside) const;
   QRect dragStart(const QRect& reportedBefore, const QRect& dragged) const;
-  void startDrag(const QRect& from, const QRect& dragged);
   static Qt::Edges movingEdges(const Drag& drag);
+  void startDrag(const QRect& from, const QRect& dragged);
   double draggedScale(const Drag& drag, const WindowHost::Screen& screen) const;
   double roomBeyond(const Drag& drag, const WindowHost::Screen& screen) const;
   void followDrag();

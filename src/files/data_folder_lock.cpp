@@ -97,6 +97,20 @@ Holder HolderOf(const QByteArray& table, const KeptFile::Identity& entry) {
   return locks.error() == QFile::NoError ? holder : Holder::Unknown;
 }
 
+// The table lists only the locks of the processes this one can see: in a PID
+// namespace of its own (a container, a sandbox), a lock held outside it is
+// missing. The status's "NSpid:" line has one number in each namespace the
+// process is in; a kernel without it lists every lock.
+bool TableListsEveryLock(const QByteArray& status) {
+  QFile file(QFile::decodeName(status));
+  if (!file.open(QIODevice::ReadOnly))
+    return false;
+  for (const QByteArray& line : file.readAll().split('\n'))
+    if (line.startsWith("NSpid:"))
+      return line.mid(6).simplified().split(' ').size() == 1;
+  return true;
+}
+
 QString NotTakenText(const QString& path, const QString& why) {
   return QStringLiteral("The lock file '%1' could not be taken (%2): the calculator starts, but a second start on "
                         "this data folder will not be stopped.")
@@ -171,7 +185,9 @@ DataFolderLock::Outcome DataFolderLock::tryToTake() {
 // Another user's lock file: the system's table of locks says whether it is
 // held. One that nobody holds is in the way, and goes aside.
 DataFolderLock::Outcome DataFolderLock::takeOverUnopenable(const KeptFile::Identity& entry) {
-  const Holder before = HolderOf(m_seams.lockTable, entry);
+  Holder before = HolderOf(m_seams.lockTable, entry);
+  if (before == Holder::Nobody && !TableListsEveryLock(m_seams.processStatus))
+    before = Holder::Unknown;
   if (before != Holder::Nobody)
     return before == Holder::Someone ? Outcome::HeldElsewhere : Outcome::HolderUnknown;
   const KeptFile::MovedAside moved = moveAside(entry);

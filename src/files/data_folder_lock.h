@@ -24,9 +24,10 @@ class DataFolderLock {
 public:
   // What taking the lock asks of the system, replaceable by tests.
   struct Seams {
-    QByteArray lockTable = "/proc/locks"; // the system's table of held locks
-    std::function<void()> beforeSetAside; // between looking at what is in the way and moving it
-    std::function<void()> afterLocking;   // between locking a file and checking that it still has the name
+    QByteArray lockTable = "/proc/locks";           // the system's table of held locks
+    QByteArray processStatus = "/proc/self/status"; // which PID namespaces this process is in
+    std::function<void()> beforeSetAside;           // between looking at what is in the way and moving it
+    std::function<void()> afterLocking;             // between locking a file and checking that it still has the name
   };
 
   explicit DataFolderLock(const QString& folder);

@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct AnchorCase {
   const char* name;
-  QRect from; // the window before the drag
+  QRect from;    // the window before the drag
+  QRect dragged; // and at its end
   Qt::Edges moving;
   QPoint origin;
   friend void PrintTo(const AnchorCase& c, std::ostream* out) { *out << c.name; }
@@ -94,23 +95,34 @@ struct AnchorCase {
 class AnchorTest : public ::testing::TestWithParam<AnchorCase> {};
 
 // A window dragged by its frame takes a layout of 700 x 600: the edges
-// opposite the moving ones stay where they stood.
+// opposite the moving ones stay where they stood; where the window system
+// moved both edges of a side, the window stays where it put them.
 TEST_P(AnchorTest, TheEdgesOppositeTheMovingOnesStayPut) {
-  EXPECT_EQ(MainLayout::AnchoredOrigin(GetParam().from, GetParam().moving, QSize(700, 600)), GetParam().origin);
+  const AnchorCase& c = GetParam();
+  EXPECT_EQ(MainLayout::AnchoredOrigin(c.from, c.dragged, c.moving, QSize(700, 600)), c.origin);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Corners, AnchorTest,
-    ::testing::Values(AnchorCase{"top_left", {300, 200, 800, 700}, Qt::LeftEdge | Qt::TopEdge, {400, 300}},
-                      AnchorCase{"top_right", {100, 200, 800, 700}, Qt::RightEdge | Qt::TopEdge, {100, 300}},
-                      AnchorCase{"bottom_left", {300, 100, 800, 700}, Qt::LeftEdge | Qt::BottomEdge, {400, 100}},
-                      AnchorCase{"bottom_right", {100, 100, 800, 700}, Qt::RightEdge | Qt::BottomEdge, {100, 100}},
-                      AnchorCase{"left_edge", {300, 100, 800, 700}, Qt::LeftEdge, {400, 100}},
-                      AnchorCase{"top_edge", {100, 200, 800, 700}, Qt::TopEdge, {100, 300}},
-                      AnchorCase{"moved_and_resized_at_once",
-                                 {0, 0, 800, 700},
-                                 Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge,
-                                 {0, 0}}),
+    ::testing::Values(
+        AnchorCase{"top_left", {300, 200, 800, 700}, {250, 150, 850, 750}, Qt::LeftEdge | Qt::TopEdge, {400, 300}},
+        AnchorCase{"top_right", {100, 200, 800, 700}, {100, 150, 850, 750}, Qt::RightEdge | Qt::TopEdge, {100, 300}},
+        AnchorCase{
+            "bottom_left", {300, 100, 800, 700}, {250, 100, 850, 750}, Qt::LeftEdge | Qt::BottomEdge, {400, 100}},
+        AnchorCase{
+            "bottom_right", {100, 100, 800, 700}, {100, 100, 850, 750}, Qt::RightEdge | Qt::BottomEdge, {100, 100}},
+        AnchorCase{"left_edge", {300, 100, 800, 700}, {250, 100, 850, 700}, Qt::LeftEdge, {400, 100}},
+        AnchorCase{"top_edge", {100, 200, 800, 700}, {100, 150, 800, 750}, Qt::TopEdge, {100, 300}},
+        AnchorCase{"moved_and_resized_at_once",
+                   {500, 400, 800, 700},
+                   {0, 0, 900, 650},
+                   Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge,
+                   {0, 0}},
+        AnchorCase{"moved_across_dragged_down",
+                   {500, 400, 800, 700},
+                   {0, 400, 900, 650},
+                   Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge,
+                   {0, 400}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Truncated toward zero, also left of the main screen; a window larger than
@@ -369,7 +381,8 @@ TEST_F(MainWindowTest, AResizeEndsWithTheLayoutsSizeOnTheScreen) {
       QRect(before.topLeft(), before.size() + QSize(230, 150))); // as the window system reports a drag
   EXPECT_TRUE(EventuallyTrue([&] { return Global_Variables::scrScale > 0.25 && laidOutOnScreen(window); }));
   EXPECT_EQ(window.geometry().topLeft(), before.topLeft());
-  EXPECT_LT(Global_Variables::scrScale, (before.width() + 230 - 250) / 2400.0);
+  // The face takes the 100 px of room to the right: 700 wide of its 2400.
+  EXPECT_DOUBLE_EQ(Global_Variables::scrScale, 700.0 / 2400);
 }
 
 struct DragCase {

@@ -479,6 +479,32 @@ TEST_F(WindowPlacementTest, ADragRightAfterAViewSizeBeginsWhereTheViewSizePutThe
   EXPECT_TRUE(laidOut());
 }
 
+// A late report of an earlier request, read as a drag begins, moves no edge
+// of the user's: the corner opposite the dragged one stays.
+TEST_F(WindowPlacementTest, ALateReportReadAsADragBeginsMovesNoEdgeOfTheUsers) {
+  openAt(0.4);
+  placement.chooseScale(0.25, true);
+  const QRect smallest = system.window;
+  placement.chooseScale(0.4, true);
+  const QRect medium = system.window;
+  system.mergeReports();
+  placement.reported(smallest);
+  system.drag(placement, medium.marginsAdded({300, 100, 0, 0}));
+  EXPECT_EQ(system.window.bottomRight(), medium.bottomRight());
+  EXPECT_TRUE(laidOut());
+}
+
+// A window the window system moves and sizes at once (tiled to one half of
+// the screen, say) takes the layout's size where it was put.
+TEST_F(WindowPlacementTest, AWindowMovedAndSizedAtOnceStaysWhereItWasPut) {
+  openAt(0.4);
+  const QRect half(QPoint(kFrame.left(), kFrame.top()), QSize(958, 1025));
+  system.moveTo(half);
+  system.settle(placement);
+  EXPECT_EQ(system.window.topLeft(), half.topLeft());
+  EXPECT_TRUE(laidOut() && onScreen(kLeftScreen));
+}
+
 // A drag whose reports the program reads only once the user has let go (it
 // was busy meanwhile) is still a drag, though it ends at the size the drag
 // before it ended at.

@@ -33,14 +33,26 @@ from_medium() {
 # The side dragged took the dragged size, give or take the pixel that the
 # scale's truncation drops.
 took() { (($1 >= -1 && $1 <= 0)); }
+# While the button is held the window is the window system's: its frame
+# follows the pointer at the grabbed edge or corner ($grabbed), and the
+# calculator asks for no size of its own.
+follows_the_pointer() {
+  read -r x y w h <<<"$(client)"
+  local want_x=$was_x want_y=$was_y want_w=$was_w want_h=$was_h
+  case $grabbed in *left*) ((want_x += held_x, want_w -= held_x)) ;; *right*) ((want_w += held_x)) ;; esac
+  case $grabbed in top*) ((want_y += held_y, want_h -= held_y)) ;; bottom*) ((want_h += held_y)) ;; esac
+  [[ "$x $y $w $h" == "$want_x $want_y $want_w $want_h" ]]
+}
 
 step "edges dragged out and in, resting 0.6 s halfway and before letting go"
 for drag in "right_edge 150 0" "right_edge -150 0" "bottom_edge 0 100" "bottom_edge 0 -100" \
   "left_edge -150 0" "left_edge 150 0"; do
   read -r edge by_x by_y <<<"$drag"
   from_medium
+  grabbed=$edge held_check=follows_the_pointer
   # shellcheck disable=SC2046 # the point is two words
   drag_corner $($edge) "$by_x" "$by_y" 20 0.6
+  held_check=
   followed() {
     case $edge in
     right_edge) ((x == was_x && y == was_y)) && took $((w - was_w - by_x)) ;;
@@ -77,8 +89,10 @@ for drag in "top_left_corner -300 -100" "top_left_corner 200 100" "top_right_cor
   "bottom_right_corner 100 100" "bottom_right_corner -200 -100"; do
   read -r corner by_x by_y <<<"$drag"
   from_medium
+  grabbed=$corner held_check=follows_the_pointer
   # shellcheck disable=SC2046 # the point is two words
   drag_corner $($corner) "$by_x" "$by_y" 20 0.6
+  held_check=
   opposite_kept() {
     local right_kept=$((x + w == was_x + was_w)) bottom_kept=$((y + h == was_y + was_h))
     case $corner in

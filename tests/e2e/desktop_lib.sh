@@ -128,13 +128,19 @@ maximise() { xdotool mousemove $((x + w / 2)) $((y - top / 2)) click --repeat 2 
 # A drag from ($1, $2) by ($3, $4) pixels, in $5 moves (20 when not given):
 # of a corner or an edge of the frame, or of the title bar. With a sixth
 # argument, the hand rests that many seconds halfway and before letting go,
-# the button held, as people rest while they drag.
+# the button held, as people rest while they drag; where the script sets
+# held_check, that condition must then come to hold, the pointer having moved
+# by held_x, held_y.
 drag_corner() {
   local from_x=$1 from_y=$2 by_x=$3 by_y=$4 moves=${5:-20} rest=${6:-} i
   xdotool mousemove "$from_x" "$from_y" mousedown 1
   for i in $(seq "$moves"); do
-    xdotool mousemove $((from_x + by_x * i / moves)) $((from_y + by_y * i / moves))
-    if [[ -n $rest ]] && ((i == moves / 2 || i == moves)); then sleep "$rest"; fi
+    held_x=$((by_x * i / moves)) held_y=$((by_y * i / moves))
+    xdotool mousemove $((from_x + held_x)) $((from_y + held_y))
+    if [[ -n $rest ]] && ((i == moves / 2 || i == moves)); then
+      sleep "$rest"
+      [[ -z ${held_check:-} ]] || eventually 5 "$held_check" || fail "held at $held_x, $held_y: $(client)"
+    fi
   done
   xdotool mouseup 1
 }

@@ -19,12 +19,22 @@ at_the_left() { ((x - left == 0 && y - top >= 0 && w == 850)) && ! maximised; }
 step "the opening"
 settle_until at_the_left || fail "the opening: window $(client), frame $(frame_extents)"
 
+# The window moved 100 px to the right by its title bar, off the screen's
+# right edge, so that what places it next shows.
+moved_right() {
+  # shellcheck disable=SC2046 # the point is two words
+  drag_corner $(title_bar) 100 0
+  settle_until "((x - left >= 90))" || fail "the window did not move: window $(client), frame $(frame_extents)"
+}
+
 step "a View size"
+moved_right
 xdotool key ctrl+2
 settle_until at_the_left || fail "Medium Size: window $(client), frame $(frame_extents)"
 
 step "the title bar's maximise, twice"
 for round in 1 2; do
+  moved_right
   maximise
   settle_until at_the_left || fail "maximise $round: window $(client), frame $(frame_extents)"
 done

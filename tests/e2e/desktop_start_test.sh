@@ -94,8 +94,9 @@ user=nobody
 as_user=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups) # execs: the calculator keeps the pid
 if ((EUID != 0)); then
   echo "skipped: only root can start a calculator as root and as another user"
+elif ! chmod 711 "$work" || ! "${as_user[@]}" test -x "$work"; then
+  echo "skipped: $user cannot enter the run's folder $work (TMPDIR lies in a folder closed to others)"
 else
-  chmod 711 "$work"
   user_home="$work/user-home"
   user_data="$user_home/.local/share/KOVSoftware/KOV-LYN Lumarine"
   mkdir -p "$user_home" "$work/user-runtime"

@@ -199,13 +199,14 @@ TEST_F(DataFolderLockTest, ALiveHolderIsRespectedWhateverTheFileSays) {
 class LockHolder {
 public:
   explicit LockHolder(const QString& path) {
+    const QByteArray name = QFile::encodeName(path); // before the fork: the child only makes system calls
     int ready[2];
     if (::pipe(ready) != 0)
       return;
     m_pid = ::fork();
     if (m_pid == 0) {
       ::close(ready[0]);
-      const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT, 0600);
+      const int fd = ::open(name.constData(), O_RDWR | O_CREAT, 0600);
       const char held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
       [[maybe_unused]] const ssize_t written = ::write(ready[1], &held, 1);
       ::pause(); // until the test ends it
@@ -339,6 +340,7 @@ struct Unopenable {
   // A written table's text, made from the lock file's "major:minor:inode" as the system writes it.
   std::function<QByteArray(const QByteArray& place)> lines;
   Verdict verdict;
+  bool inAContainer = false; // the start runs in a PID namespace of its own
 };
 
 void PrintTo(const Unopenable& c, std::ostream* os) { *os << c.name; }
@@ -386,6 +388,11 @@ TEST_P(UnopenableLockTest, IsLookedUpInTheTableOfLocks) {
   ASSERT_EQ(::lstat(QFile::encodeName(lockPath()).constData(), &file), 0);
   DataFolderLock::Seams seams;
   seams.lockTable = tableFor(file);
+  if (c.inAContainer) {
+    const QString status = tables.filePath(QStringLiteral("status"));
+    Write(status, "Name:\tlumarine\nNSpid:\t4321\t7\n");
+    seams.processStatus = QFile::encodeName(status);
+  }
 
   const std::optional<SecondStart> second = StartAsAnotherUser(folder(), seams);
   if (!second)
@@ -414,6 +421,8 @@ INSTANTIATE_TEST_SUITE_P(
         Unopenable{"NotHeld", false, Table::System, NoLines, Verdict::TakenOver},
         Unopenable{"HeldAndNoTable", true, Table::Missing, NoLines, Verdict::CannotTell},
         Unopenable{"NotHeldAndNoTable", false, Table::Missing, NoLines, Verdict::CannotTell},
+        // The table leaves out the locks of processes outside the container's.
+        Unopenable{"NotHeldSeenFromAContainer", false, Table::System, NoLines, Verdict::CannotTell, true},
         Unopenable{"ATableOfAnotherForm", false, Table::Written,
                    [](const QByteArray&) { return QByteArray("lock table version 2\n"); }, Verdict::CannotTell},
         // Some file systems number their devices otherwise for the table than for stat.

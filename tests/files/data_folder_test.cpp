@@ -120,6 +120,8 @@ class KilledSaveStart : public DataFolderStart, public ::testing::WithParamInter
 // A save of the tape killed in the middle of its write: the next start finds
 // the old tape whole and nothing beside it.
 TEST_P(KilledSaveStart, TheNextStartFindsTheOldFileAndNothingBeside) {
+  if (!GetParam().unnamedFiles && !kUnnamedFilesCanBeForbidden)
+    GTEST_SKIP() << "a file system without unnamed files is made only on x86-64";
   const QString tape = dataFile(QStringLiteral("PaperData.txt"));
   WriteFileBytes(tape, "[ ENTER ]\t 12.00\r\n");
   const QByteArray newTape = QByteArray("[ + ] =\t 15.00\r\n").repeated(4096);

@@ -20,11 +20,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// The filter below reads the system calls of x86-64 only.
+#if defined(__x86_64__)
+inline constexpr bool kUnnamedFilesCanBeForbidden = true;
+#else
+inline constexpr bool kUnnamedFilesCanBeForbidden = false;
+#endif
+
 // From here on the process cannot make an unnamed file (open with
 // O_TMPFILE): such an open fails with EOPNOTSUPP, the answer of a file
 // system without them. It cannot be undone, so it is for a child. False when
-// the system refused the filter.
+// the system refused the filter, or where it cannot be made.
 inline bool WithoutUnnamedFiles() {
+  if (!kUnnamedFilesCanBeForbidden)
+    return false;
   // The flag's own bit: the C library's O_TMPFILE carries O_DIRECTORY too.
   constexpr __u32 kUnnamedFileBit = O_TMPFILE & ~O_DIRECTORY;
   // The low half of the flags argument: the third of openat, the second of open.

@@ -26,6 +26,10 @@ struct FileSystem {
 
 class SavingFileTest : public ::testing::TestWithParam<FileSystem> {
 protected:
+  void SetUp() override {
+    if (!GetParam().unnamedFiles && !kUnnamedFilesCanBeForbidden)
+      GTEST_SKIP() << "a file system without unnamed files is made only on x86-64";
+  }
   // The child's wait status; its exit code is 1 when the save said it succeeded.
   int saveInChild(const QByteArray& bytes, rlim_t limit = RLIM_INFINITY, bool fullDisk = false) {
     return RunWithFileSizeLimit(
