@@ -34,13 +34,7 @@ QString KindOf(mode_t mode) {
   return QStringLiteral("a socket");
 }
 
-KeptFile::Identity IdentityOf(const struct stat& entry) { return {entry.st_dev, entry.st_ino}; }
-
-// The name stands for the entry, as lstat sees it now.
-bool NameIs(const QByteArray& name, const KeptFile::Identity& entry) {
-  struct stat now {};
-  return ::lstat(name.constData(), &now) == 0 && IdentityOf(now) == entry;
-}
+using KeptFile::Identity;
 
 QString ErrorText(int error) { return QString::fromStdString(std::generic_category().message(error)); }
 
@@ -147,16 +141,15 @@ DataFolderLock::Outcome DataFolderLock::tryToTake() {
   const QByteArray name = QFile::encodeName(m_path);
   struct stat entry {};
   const bool existed = ::lstat(name.constData(), &entry) == 0;
+  const std::optional<Identity> looked = existed ? std::optional(Identity::Of(entry)) : std::nullopt;
   if (existed && !S_ISREG(entry.st_mode))
-    return setAside(IdentityOf(entry), KindOf(entry.st_mode));
+    return setAside(*looked, KindOf(entry.st_mode));
   const int fd = OpenLockFile(name);
   if (fd < 0) {
     const int error = errno;
-    struct stat now {};
-    const bool exists = ::lstat(name.constData(), &now) == 0;
-    if (exists != existed || (exists && IdentityOf(now) != IdentityOf(entry)))
+    if (KeptFile::IdentityOf(m_path) != looked)
       return Outcome::Again;
-    return existed && error == EACCES ? takeOverUnopenable(IdentityOf(entry)) : failed(ErrorText(error));
+    return existed && error == EACCES ? takeOverUnopenable(*looked) : failed(ErrorText(error));
   }
   struct stat locked {};
   if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) {
@@ -168,13 +161,13 @@ DataFolderLock::Outcome DataFolderLock::tryToTake() {
     ::close(fd);
     if (error != EWOULDBLOCK)
       return failed(ErrorText(error));
-    return NameIs(name, IdentityOf(locked)) ? Outcome::HeldElsewhere : Outcome::Again;
+    return KeptFile::IdentityOf(m_path) == Identity::Of(locked) ? Outcome::HeldElsewhere : Outcome::Again;
   }
   if (m_seams.afterLocking)
     m_seams.afterLocking();
   // A start that moved the file aside meanwhile has given the name to another
   // file, which a third start could hold: only the named file is the lock.
-  if (!NameIs(name, IdentityOf(locked))) {
+  if (KeptFile::IdentityOf(m_path) != Identity::Of(locked)) {
     ::close(fd);
     return Outcome::Again;
   }

@@ -22,13 +22,6 @@ QString KeptName(const QString& path, int number) {
 // Anything under the name, a link to nothing included.
 bool NameTaken(const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
-std::optional<Identity> IdentityOf(const QString& path) {
-  struct stat entry {};
-  if (::lstat(QFile::encodeName(path).constData(), &entry) != 0)
-    return std::nullopt;
-  return Identity{entry.st_dev, entry.st_ino};
-}
-
 // Gives the name itself, a link included (even one to nothing), another
 // name, never replacing a name that exists.
 bool Rename(const QString& path, const QString& kept) {
@@ -66,6 +59,13 @@ bool Keep(const QString& path, const QString& kept, Mode mode) {
 }
 
 } // namespace
+
+std::optional<Identity> IdentityOf(const QString& path) {
+  struct stat entry {};
+  if (::lstat(QFile::encodeName(path).constData(), &entry) != 0)
+    return std::nullopt;
+  return Identity::Of(entry);
+}
 
 QString SetAside(const QString& path, Mode mode) {
   for (int number = 0; number < kMostKeptFiles; ++number) {

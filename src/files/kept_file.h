@@ -2,7 +2,8 @@
 
 #include <QString>
 
-#include <sys/types.h>
+#include <optional>
+#include <sys/stat.h>
 
 // A file the program could not take whole is kept beside itself under the
 // first free name "<name>.bad", "<name>.bad.1", "<name>.bad.2", ...: a file
@@ -26,8 +27,12 @@ QString SetAside(const QString& path, Mode mode);
 struct Identity {
   dev_t device = 0;
   ino_t inode = 0;
+  static Identity Of(const struct stat& entry) { return {entry.st_dev, entry.st_ino}; }
   bool operator==(const Identity&) const = default;
 };
+
+// The entry the name stands for now; nothing when no entry has the name.
+std::optional<Identity> IdentityOf(const QString& path);
 
 struct MovedAside {
   QString keptAs;       // the name it was kept under; empty when it was not moved

@@ -399,17 +399,13 @@ TEST_F(WindowPlacementTest, AnEdgePushedIntoTheScreensBorderEndsAtTheLargestLayo
     EXPECT_EQ(system.window.left(), before.left());
     if (!moved.right()) {
       EXPECT_EQ(system.window.top(), before.top()); // a drag to the right may lift the window onto the screen
+      // Downwards, the available height below the frame's top less the frame
+      // and the menu bar is the face's.
+      EXPECT_DOUBLE_EQ(system.scale, (1050.0 - before.top() - kFrame.bottom() - kMenuBar) / 1400);
     }
     EXPECT_GT(system.window.width(), before.width());
     EXPECT_TRUE(laidOut() && onScreen(kLeftScreen));
   }
-  // Downwards, the available height below the frame's top less the frame
-  // and the menu bar is the face's.
-  placement.chooseScale(0.4, true);
-  system.settle(placement);
-  const QRect before = system.window;
-  system.drag(placement, before.marginsAdded({0, 0, 0, 400}), 20, true);
-  EXPECT_DOUBLE_EQ(system.scale, (1050.0 - before.top() - kFrame.bottom() - kMenuBar) / 1400);
 }
 
 // The window system's own step after a drag, drawing the size it gave the

@@ -43,16 +43,21 @@ follows_the_pointer() {
   case $grabbed in top*) ((want_y += held_y, want_h -= held_y)) ;; bottom*) ((want_h += held_y)) ;; esac
   [[ "$x $y $w $h" == "$want_x $want_y $want_w $want_h" ]]
 }
+# From Medium Size, the edge or corner $1 dragged by ($2, $3) in 20 moves,
+# the hand resting on the way while the frame follows the pointer.
+resting_drag() {
+  from_medium
+  grabbed=$1 held_check=follows_the_pointer
+  # shellcheck disable=SC2046 # the point is two words
+  drag_corner $($1) "$2" "$3" 20 0.6
+  held_check=
+}
 
 step "edges dragged out and in, resting 0.6 s halfway and before letting go"
 for drag in "right_edge 150 0" "right_edge -150 0" "bottom_edge 0 100" "bottom_edge 0 -100" \
   "left_edge -150 0" "left_edge 150 0"; do
   read -r edge by_x by_y <<<"$drag"
-  from_medium
-  grabbed=$edge held_check=follows_the_pointer
-  # shellcheck disable=SC2046 # the point is two words
-  drag_corner $($edge) "$by_x" "$by_y" 20 0.6
-  held_check=
+  resting_drag "$edge" "$by_x" "$by_y"
   followed() {
     case $edge in
     right_edge) ((x == was_x && y == was_y)) && took $((w - was_w - by_x)) ;;
@@ -88,11 +93,7 @@ for drag in "top_left_corner -300 -100" "top_left_corner 200 100" "top_right_cor
   "top_right_corner -200 100" "bottom_left_corner -60 60" "bottom_left_corner 200 -100" \
   "bottom_right_corner 100 100" "bottom_right_corner -200 -100"; do
   read -r corner by_x by_y <<<"$drag"
-  from_medium
-  grabbed=$corner held_check=follows_the_pointer
-  # shellcheck disable=SC2046 # the point is two words
-  drag_corner $($corner) "$by_x" "$by_y" 20 0.6
-  held_check=
+  resting_drag "$corner" "$by_x" "$by_y"
   opposite_kept() {
     local right_kept=$((x + w == was_x + was_w)) bottom_kept=$((y + h == was_y + was_h))
     case $corner in

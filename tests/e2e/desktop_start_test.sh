@@ -40,6 +40,20 @@ shows() { window_of "$1" "$2" >/dev/null; }
 shown=
 wait_for_window() { eventually 30 window_shown "$1" "$2"; }
 window_shown() { shown=$(window_of "$1" "$2"); }
+# A start on a taken folder ($1, named $2 in failures) says so in a box, shows
+# no calculator and, the box closed, ends with exit code 1; $3 fails the test.
+refused() {
+  local pid=$1 who=$2 failing=${3:-fail}
+  wait_for_window "$pid" DIALOG || $failing "$who did not say the folder is taken"
+  local box=$shown
+  shows "$pid" NORMAL && $failing "$who shows a calculator"
+  xdotool windowactivate --sync "$box"
+  eventually 10 is_active "$box" || $failing "$who's box is not active"
+  xdotool key Return
+  eventually 30 exited "$pid" || $failing "$who did not end"
+  exit_status "$pid"
+  ((status == 1)) || fail "$who exited with status $status"
+}
 
 step "SIGTERM while the start-up notice shows: the calculator quits as at Exit"
 mkdir -p "$data"
@@ -66,16 +80,7 @@ xdotool key 4 Return 5 KP_Add
 
 step "a second start on its data folder says so, shows no calculator and ends when told"
 start second
-second=$started_pid
-wait_for_window $second DIALOG || fail "the second start did not say the folder is taken"
-box=$shown
-shows $second NORMAL && fail "the second start shows a calculator"
-xdotool windowactivate --sync "$box"
-eventually 10 is_active "$box" || fail "the second start's box is not active"
-xdotool key Return
-eventually 30 exited $second || fail "the second start did not end"
-exit_status $second
-((status == 1)) || fail "the second start exited with status $status"
+refused $started_pid "the second start"
 
 step "the first calculator's Exit keeps its stack"
 xdotool windowactivate --sync "$window"
@@ -128,15 +133,7 @@ else
     kill -KILL "$second" 2>/dev/null || true
     fail "$@"
   }
-  wait_for_window $second DIALOG || fail_ending_it "the user's start did not say the folder is taken"
-  box=$shown
-  shows $second NORMAL && fail_ending_it "the user's start shows a calculator"
-  xdotool windowactivate --sync "$box"
-  eventually 10 is_active "$box" || fail_ending_it "the user's start's box is not active"
-  xdotool key Return
-  eventually 30 exited $second || fail_ending_it "the user's start did not end"
-  exit_status $second
-  ((status == 1)) || fail "the user's start exited with status $status"
+  refused "$second" "the user's start" fail_ending_it
   [[ $(stat -c %i "$user_data/Lumarine.lock") == "$lock_inode" ]] || fail "the lock was moved: $(ls -l "$user_data")"
   [[ ! -e $user_data/Lumarine.lock.bad ]] || fail "the lock was kept aside: $(ls -l "$user_data")"
   kill -TERM $root
