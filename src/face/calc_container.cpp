@@ -100,7 +100,11 @@ void CalcContainer::UpdateLayout() {
   }
   for (KbdKeyMaster* key : m_keys)
     placeScaled(*key);
-  placeScaled(*m_kbdNormal);
+  // The keyboard reaches down to the face's own bottom row: its height and
+  // the frame's, each truncated, can come out a pixel short of the face's.
+  const int keyboardTop = scaled(m_kbdNormal->oY);
+  m_kbdNormal->setGeometry(scaled(m_kbdNormal->oX), keyboardTop, scaled(m_kbdNormal->oW),
+                           scaled(m_kbdNormal->oY + m_kbdNormal->oH) - keyboardTop);
   m_kbdNormal->update();
 }
 

@@ -6,6 +6,7 @@
 #include "app_test_support.h"
 #include "engine/global_variables.h"
 #include "face/calc_container.h"
+#include "face/face_fixture.h"
 #include "face/resources.h"
 #include "support/key_press.h"
 
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,56 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{0.35, false, false, {840, 489}, {}, {}},
                       LayoutCase{0.1, false, false, {600, 340}, {}, {}},
                       LayoutCase{1e300, false, false, {100000, 100000}, {}, {}}));
+
+// Whether the parts cover the whole, each pixel once.
+bool tiles(const QRect& whole, const std::vector<QRect>& parts) {
+  qint64 area = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (!whole.contains(parts[i]))
+      return false;
+    for (std::size_t j = i + 1; j < parts.size(); ++j)
+      if (parts[i].intersects(parts[j]))
+        return false;
+    area += qint64(parts[i].width()) * parts[i].height();
+  }
+  return area == qint64(whole.width()) * whole.height();
+}
+
+// Every scale a drag or a View size can give (a dragged width or height in
+// whole pixels, beside or above the panels; the View sizes and their steps),
+// with every panel and a memory strip cut short on a low screen: the face's
+// frame and keyboard, the tape and the memory strip fill the window to its
+// last row and column, with no band of the window's own background.
+TEST(MainLayoutTiling, ThePartsFillTheWindowAtEveryScale) {
+  std::vector<double> scales;
+  for (int width = 600; width <= 2400; ++width)
+    scales.push_back(width / 2400.0);
+  for (int height = 350; height <= 1400; ++height)
+    scales.push_back(height / 1400.0);
+  for (double view : {0.25, 0.4, 0.5, 1.0})
+    for (int steps = -15; steps <= 15; ++steps)
+      scales.push_back(MainLayout::ClampScale(view + steps * 0.05));
+  CalcContainer& face = PrepareFace(0.25);
+  for (const double scale : scales) {
+    Global_Variables::scrScale = scale;
+    face.UpdateLayout();
+    const QRect faceRect(QPoint(0, 0), MainLayout::FaceSize(scale));
+    ASSERT_TRUE(tiles(faceRect, {face.backFrame().geometry(), face.kbdNormal().geometry()}))
+        << scale << ": the face " << faceRect.height() << " high, the frame " << face.backFrame().height()
+        << " and the keyboard " << face.kbdNormal().height();
+    for (const bool tape : {false, true})
+      for (const bool memory : {false, true})
+        for (const int memoryHeight : {MainLayout::kMemoryHeight, 217}) {
+          const auto g = MainLayout::Compute(scale, tape, memory, memoryHeight);
+          std::vector<QRect> parts{g.face};
+          if (tape)
+            parts.push_back(g.tape);
+          if (memory)
+            parts.push_back(g.memory);
+          ASSERT_TRUE(tiles(QRect(QPoint(0, 0), g.window), parts)) << scale << " " << tape << memory << memoryHeight;
+        }
+  }
+}
 
 struct DraggedCase {
   const char* name;
