@@ -4,7 +4,7 @@
 #include "app/key_input_field.h"
 #include "app/key_routing.h"
 #include "app/main_layout.h"
-#include "app/pointer_button.h"
+#include "app/window_system_query.h"
 #include "engine/calculator_state.h"
 #include "engine/error_report.h"
 #include "engine/global_variables.h"
@@ -28,7 +28,8 @@ namespace {
 
 constexpr int kErrorSound = -1;
 constexpr int kKeyUpClick = 1;
-constexpr int kQuietMs = 250;     // no report for this long, and no button held: the user has let go of the frame
+// No report for this long, and the window system holds the window no more: the user has let go.
+constexpr int kQuietMs = 250;
 constexpr int kQuietLateMs = 100; // a timer running out later than this ran out while the program was busy
 
 std::int64_t characterCode(const QString& key) {
@@ -108,7 +109,18 @@ int MainWindow::menuBarHeight() const {
   return bar && !bar->isHidden() ? std::max(bar->sizeHint().height(), bar->minimumHeight()) : 0;
 }
 
-std::optional<bool> MainWindow::buttonHeld() const { return PointerButton::Held(); }
+std::optional<bool> MainWindow::windowSystemHolds() const {
+  const std::optional<bool> button = WindowSystemQuery::ButtonHeld();
+  const std::optional<bool> keyboard = m_keyboardGrab.held();
+  if (!button && !keyboard)
+    return std::nullopt;
+  return button.value_or(false) || keyboard.value_or(false);
+}
+
+std::optional<QRect> MainWindow::windowSystemGeometry() const {
+  const QWindow* handle = windowHandle();
+  return handle ? WindowSystemQuery::Inside(*handle) : std::nullopt;
+}
 
 QSize MainWindow::smallestContent() const {
   const int memoryHeight = m_memory ? m_memory->height() : MainLayout::kMemoryHeight;
@@ -211,6 +223,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     break;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+// The window manager letting go of the keyboard ends a move or resize made
+// from there: the quiet moment counts from then, once its last step is in.
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  if (m_keyboardGrab.read(eventType, message))
+    awaitQuiet();
+  return QMainWindow::nativeEvent(eventType, message, result);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/key_routing.h"
+#include "app/keyboard_grab.h"
 #include "app/window_host.h"
 #include "app/window_placement.h"
 
@@ -60,6 +61,7 @@ public:
 protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
   void closeEvent(QCloseEvent* event) override;
   // Keys a control of the window (the tape list) left alone go to the calculator.
   void keyPressEvent(QKeyEvent* event) override;
@@ -74,7 +76,8 @@ private:
   bool tapeShown() const override;
   bool memoryShown() const override;
   int menuBarHeight() const override;
-  std::optional<bool> buttonHeld() const override;
+  std::optional<bool> windowSystemHolds() const override;
+  std::optional<QRect> windowSystemGeometry() const override;
   void layOut(double scale, int memoryHeight) override;
   void askGeometry(const QRect& inside, bool again) override;
   void leaveMaximised() override;
@@ -89,6 +92,7 @@ private:
   QWidget* m_memory = nullptr;
   std::function<void()> m_memoryLayout;
   KeyRouting::HeldKeys m_heldKeys;
+  KeyboardGrab m_keyboardGrab;
   QTimer m_quiet; // restarted by every report of the window system; runs out once it has held still
   QElapsedTimer m_quietSince;
   WindowPlacement m_placement;

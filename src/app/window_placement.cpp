@@ -238,10 +238,10 @@ void WindowPlacement::reported(const QRect& inside) {
   }
 }
 
-// The size a drag has just ended at, reported again without a button held,
-// is the window system's own step after the drag, not a drag of the user's.
+// The size a drag has just ended at, reported again while nothing holds the
+// window, is the window system's own step after the drag, not a drag of the user's.
 bool WindowPlacement::windowSystemsOwnStep(const QRect& inside) const {
-  return m_dragEndedAt == inside.size() && !m_host.buttonHeld().value_or(false);
+  return m_dragEndedAt == inside.size() && !m_host.windowSystemHolds().value_or(false);
 }
 
 // The window as it stood when a drag began: as last asked for, or as last
@@ -423,9 +423,19 @@ void WindowPlacement::checkRest() {
 
 void WindowPlacement::quiet() {
   // A frame held still is no drag ended, and nothing is asked of the window
-  // system while the user holds a button: the moment comes once it is let go.
-  if (m_host.buttonHeld().value_or(false)) {
+  // system while it holds the window: the moment comes once it lets go.
+  if (m_host.windowSystemHolds().value_or(false)) {
     m_host.awaitQuiet();
+    return;
+  }
+  // Reports can pair a size with a place from another moment (the window
+  // system sizes the window and moves its frame in steps of their own, and
+  // the toolkit asks where the window is only when it reads them), and the
+  // last one may not have been read yet: where the window system says it
+  // has the window elsewhere, that is its latest report, and the moment is
+  // waited for again.
+  if (const std::optional<QRect> now = m_host.windowSystemGeometry(); now && now != m_windowSystemHas) {
+    reported(*now);
     return;
   }
   switch (m_state) {

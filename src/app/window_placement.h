@@ -27,7 +27,8 @@
 //               was shown. A size reported other than the one asked for and
 //               the one reported before (a request still on its way), and
 //               other than the size a drag just ended at (the window system's
-//               own step after it) unless a button is held: Dragging.
+//               own step after it) unless the window system holds the
+//               window: Dragging.
 //               Maximised: Maximising. Quiet: a place the user moved the
 //               window to becomes its place, and a size the window system
 //               dropped is asked for again, at most kAsksAgain times.
@@ -48,10 +49,14 @@
 //               Resting.
 // A scale chosen from the View menu ends every state but Resting at once, and
 // so does a panel shown or hidden during a drag.
-// Quiet means that the window system has reported nothing for a moment and no
-// mouse button is held: a drag ends when the user lets go, however long the
-// frame rests before. Where the window system cannot say whether a button is
-// held, the moment alone counts.
+// Quiet means that the window system has reported nothing for a moment and
+// does not hold the window: no mouse button is held, and the window manager
+// has not taken the keyboard to move or resize the window from there. A drag,
+// by the mouse or the keyboard, ends when the user lets go, however long the
+// frame rests before. Where the window system can say neither, the moment
+// alone counts. Where it can say where the window stands, that answer counts
+// as its latest report before the moment does: reports can pair a size with
+// a place from another moment.
 // A window wider or taller than its screen's available area stands at the
 // area's left or top edge, whatever placed it.
 class WindowPlacement {

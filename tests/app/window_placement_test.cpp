@@ -25,17 +25,22 @@ QSize insideAt(double scale, bool tape, bool memory, int memoryHeight = MainLayo
 
 // A window system as the placement meets it: it grants what is asked (or
 // drops it), reports the window's inside later, as events do, and lets the
-// test say when a quiet moment comes. While the user drags the frame it
-// draws the frame where the pointer goes, as a window manager does: never
-// below the smallest layout, never past the screens' edges, and over any
-// size asked for meanwhile at the next move.
+// test say when a quiet moment comes. While the user drags the frame, with
+// the mouse or from the keyboard, it draws the frame where the user takes it,
+// as a window manager does: never below the smallest layout, never past the
+// screens' edges, and over any size asked for meanwhile at the next move.
 class FakeWindowSystem : public WindowHost {
 public:
   std::vector<Screen> screenList{kLeftScreen};
   bool tape = false;
   bool memory = false;
   bool dropAsks = false;
-  std::optional<bool> button = false; // a mouse button held; nothing on a window system that cannot say
+  // Each report pairs the new size with the place before it, as the toolkit
+  // reads them when the window system has sized the window but not yet
+  // moved its frame.
+  bool reportsPairSizeWithPlaceBefore = false;
+  std::optional<bool> button = false;   // a mouse button held; nothing on a window system that cannot say
+  std::optional<bool> keyboard = false; // the keyboard taken by the window manager; likewise
 
   QRect window; // the window's inside as the window system has it
   double scale = 0;
@@ -47,7 +52,11 @@ public:
   bool tapeShown() const override { return tape; }
   bool memoryShown() const override { return memory; }
   int menuBarHeight() const override { return kMenuBar; }
-  std::optional<bool> buttonHeld() const override { return button; }
+  std::optional<bool> windowSystemHolds() const override {
+    if (!button && !keyboard)
+      return std::nullopt;
+    return button.value_or(false) || keyboard.value_or(false);
+  }
   void layOut(double laidOutScale, int laidOutMemoryHeight) override {
     scale = laidOutScale;
     memoryHeight = laidOutMemoryHeight;
@@ -57,13 +66,14 @@ public:
     if (!dropAsks)
       moveTo(inside);
   }
+  std::optional<QRect> windowSystemGeometry() const override { return window; }
   void leaveMaximised() override { ++leaveMaximisedAsks; }
   void awaitQuiet() override { quietAwaited = true; }
 
   // The window system changes the window; its report comes later.
   void moveTo(const QRect& inside) {
+    reports.push_back(reportsPairSizeWithPlaceBefore ? QRect(window.topLeft(), inside.size()) : inside);
     window = inside;
-    reports.push_back(inside);
   }
   // A size given and taken back at once, and what follows of it.
   void flicker(WindowPlacement& placement, const QRect& inside) {
@@ -123,6 +133,31 @@ public:
     }
   }
   void letGo() { pressButton(false); }
+  // A resize from the keyboard, as the window manager makes it: it takes the
+  // keyboard and moves the edges by `step` at each press, the user resting
+  // between presses, drawing its own size over any asked for meanwhile; once
+  // it lets go it draws its last size once more, unless the hold ended
+  // because the focus went to another window.
+  void keyboardResize(WindowPlacement& placement, const QMargins& step, int presses, bool focusLost = false) {
+    const QRect from = window;
+    const std::size_t asksBefore = asked.size();
+    takeKeyboard(true);
+    for (int press = 1; press <= presses; ++press) {
+      dragged = constrained(from, from.marginsAdded(step * press));
+      moveTo(dragged);
+      passTime(placement, 8);
+    }
+    EXPECT_EQ(asked.size(), asksBefore) << "asked for a size while the window manager held the window";
+    takeKeyboard(false);
+    if (!focusLost)
+      moveTo(dragged);
+    settle(placement);
+  }
+  // The window manager takes the keyboard, or lets go of it.
+  void takeKeyboard(bool taken) {
+    if (keyboard)
+      keyboard = taken;
+  }
   // The frame where the window system drew it last in a drag.
   QRect dragged;
   // Time goes by with nothing reported: the quiet moments the placement waits for come.
@@ -344,6 +379,78 @@ INSTANTIATE_TEST_SUITE_P(Edges, EdgeDragTest, ::testing::Combine(::testing::Valu
                                   (std::get<1>(info.param) ? "_resting" : "");
                          });
 
+struct KeyboardResizeCase {
+  const char* name;
+  QMargins step; // how far each edge moves outward at a press
+  double scale;
+  friend void PrintTo(const KeyboardResizeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class KeyboardResizeTest : public WindowPlacementTest, public ::testing::WithParamInterface<KeyboardResizeCase> {};
+
+// A resize from the keyboard, six presses of 8 px with rests between them,
+// is a drag like one of the mouse: nothing is asked while the window manager
+// holds the window; once it lets go the window takes the layout for the
+// moved edge, the opposite edge where it stood, from Medium Size (960 x 579).
+TEST_P(KeyboardResizeTest, EndsWhenTheWindowManagerLetsGoWithTheOppositeEdgeKept) {
+  const KeyboardResizeCase& c = GetParam();
+  openAt(0.4);
+  const QRect before = system.window;
+  system.keyboardResize(placement, c.step, 6);
+  EXPECT_DOUBLE_EQ(system.scale, c.scale);
+  EXPECT_TRUE(laidOut());
+  const QRect after = system.window;
+  EXPECT_EQ(c.step.left() ? after.right() : after.left(), c.step.left() ? before.right() : before.left());
+  EXPECT_EQ(after.top(), before.top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, KeyboardResizeTest,
+                         ::testing::Values(KeyboardResizeCase{"right_growing", {0, 0, 8, 0}, 1008.0 / 2400},
+                                           KeyboardResizeCase{"right_shrinking", {0, 0, -8, 0}, 912.0 / 2400},
+                                           KeyboardResizeCase{"left_growing", {8, 0, 0, 0}, 1008.0 / 2400},
+                                           KeyboardResizeCase{"left_shrinking", {-8, 0, 0, 0}, 912.0 / 2400},
+                                           KeyboardResizeCase{"bottom_growing", {0, 0, 0, 8}, 608.0 / 1400},
+                                           KeyboardResizeCase{"bottom_shrinking", {0, 0, 0, -8}, 512.0 / 1400}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The focus going to another window during a resize from the keyboard ends
+// the hold: the window is left at the layout for the moved edge, never at a
+// size the user stopped at.
+TEST_F(WindowPlacementTest, FocusLostDuringAResizeFromTheKeyboardEndsItAtALayout) {
+  openAt(0.4);
+  const QRect before = system.window;
+  system.keyboardResize(placement, {0, 0, 8, 0}, 3, true);
+  EXPECT_DOUBLE_EQ(system.scale, 984.0 / 2400);
+  EXPECT_EQ(system.window.topLeft(), before.topLeft());
+  EXPECT_TRUE(laidOut());
+}
+
+// The window manager takes the keyboard and gives it back with no size
+// reported meanwhile (its window menu opened and closed, a switch of
+// windows, a move from the keyboard): nothing changes but the place.
+TEST_F(WindowPlacementTest, AGrabOfTheKeyboardWithNoSizeInItChangesNothing) {
+  openAt(0.4);
+  const QRect before = system.window;
+  const std::size_t asksBefore = system.asked.size();
+  system.takeKeyboard(true);
+  system.passTime(placement, 8);
+  system.takeKeyboard(false);
+  system.settle(placement);
+  EXPECT_EQ(system.window, before);
+  EXPECT_EQ(system.asked.size(), asksBefore);
+
+  system.takeKeyboard(true);
+  for (int press = 1; press <= 4; ++press) {
+    system.moveTo(before.translated(-10 * press, 0));
+    system.passTime(placement, 8);
+  }
+  system.takeKeyboard(false);
+  system.settle(placement);
+  EXPECT_EQ(system.window, before.translated(-40, 0));
+  EXPECT_EQ(system.asked.size(), asksBefore);
+  EXPECT_TRUE(laidOut());
+}
+
 // However far below the smallest size, and whether or not the window system
 // grants what is asked while the user still holds the frame, the drag ends
 // in the smallest layout with every panel.
@@ -490,6 +597,47 @@ TEST_F(WindowPlacementTest, ALateReportReadAsADragBeginsMovesNoEdgeOfTheUsers) {
   EXPECT_TRUE(laidOut());
 }
 
+struct MispairedCase {
+  const char* name;
+  WindowHost::Screen screen;
+  bool tape;
+  QMargins moved;
+  friend void PrintTo(const MispairedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class MispairedReportsTest : public WindowPlacementTest, public ::testing::WithParamInterface<MispairedCase> {};
+
+// Under load every report of a drag pairs its size with the place before,
+// and the report of where the frame ended is not yet read when the user
+// lets go: the opposite side stays where it stood all the same, from
+// Medium Size centred.
+TEST_P(MispairedReportsTest, TheOppositeSideStays) {
+  const MispairedCase& c = GetParam();
+  system.screenList = {c.screen};
+  system.tape = c.tape;
+  openAt(0.4);
+  const QRect before = system.window;
+  system.reportsPairSizeWithPlaceBefore = true;
+  system.drag(placement, before.marginsAdded(c.moved), 20, true);
+  EXPECT_EQ(system.window.right(), before.right());
+  if (c.moved.top()) {
+    EXPECT_EQ(system.window.bottom(), before.bottom());
+  }
+  EXPECT_GT(system.window.width(), before.width());
+  EXPECT_TRUE(laidOut() && onScreen(c.screen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, MispairedReportsTest,
+                         ::testing::Values(MispairedCase{"left_edge_beside_the_tape",
+                                                         {{0, 0, 1920, 1200}, {0, 0, 1920, 1200}},
+                                                         true,
+                                                         {150, 0, 0, 0}},
+                                           MispairedCase{"top_left_corner_into_the_screens_corner",
+                                                         {{0, 0, 1366, 768}, {0, 0, 1366, 768}},
+                                                         false,
+                                                         {1500, 1500, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A window the window system moves and sizes at once (tiled to one half of
 // the screen, say) takes the layout's size where it was put.
 TEST_F(WindowPlacementTest, AWindowMovedAndSizedAtOnceStaysWhereItWasPut) {
@@ -587,6 +735,7 @@ TEST_F(WindowPlacementTest, ASizeTakenBackAtOnceChangesNothing) {
 // are read against the window as the window system had it before.
 TEST_F(WindowPlacementTest, ADragHeldStillGoesOnAsADragOfTheSameEdge) {
   system.button.reset();
+  system.keyboard.reset();
   for (const bool drops : {false, true}) {
     openAt(0.4);
     const QRect before = system.window;
