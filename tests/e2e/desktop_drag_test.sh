@@ -3,15 +3,18 @@
 # without panels: edges dragged out and in with the hand resting on the way,
 # the button held; an edge pushed into the screen's border; an edge dragged
 # far past the smallest size in many moves and in few; the four corners out
-# and in. The window follows the dragged edge and keeps the opposite edge or
-# corner where it stood, to the pixel. It checks the window as the window
-# system has it and waits on conditions only; the rests are the user's.
+# and in; resizes from the keyboard through the window menu. The window
+# follows the dragged edge and keeps the opposite edge or corner where it
+# stood, to the pixel, and the face fills it to its last row and column. It
+# checks the window as the window system has it and the screen's pixels, and
+# waits on conditions only; the rests are the user's.
 #
-#   with_desktop.sh NAME desktop_drag_test.sh LUMARINE
+#   with_desktop.sh NAME desktop_drag_test.sh LUMARINE SCREEN_PART
 # The screen should be 1920x1200.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/desktop_lib.sh"
 lumarine=$1
+screen_part=$2
 tape_width=0
 memory_height=0
 
@@ -104,6 +107,59 @@ for drag in "top_left_corner -300 -100" "top_left_corner 200 100" "top_right_cor
     esac && ((w != was_w)) && laid_out && on_screen
   }
   settle_until opposite_kept || fail "$corner by $by_x, $by_y from $was_x $was_y $was_w $was_h gave $(client)"
+done
+
+step "drags to sizes at which the frame and the keyboard each lose part of a pixel: the face fills the window to its last row and column"
+# The window's own background, where the face leaves it showing.
+background=50,50,50
+filled() {
+  [[ $(grab colour "$x" $((y + h - 1)) "$w" 1) != "$background" &&
+    $(grab colour $((x + w - 1)) "$y" 1 "$h") != "$background" ]]
+}
+for drag in "bottom_edge 0 77" "top_left_corner -91 -33" "bottom_edge 0 -53"; do
+  read -r part by_x by_y <<<"$drag"
+  from_medium
+  # shellcheck disable=SC2046 # the point is two words
+  drag_corner $($part) "$by_x" "$by_y" 20
+  settle_until "((w != was_w)) && laid_out" || fail "$part by $by_x, $by_y from $was_x $was_y $was_w $was_h: $(client)"
+  eventually 10 filled || fail "$part by $by_x, $by_y: a band below or beside the face of $x $y $w $h"
+done
+
+step "resizes from the keyboard: the window menu's Resize, six presses 0.6 s apart, Return"
+# Keys as a person types them, with the pauses a person makes.
+type_key() {
+  xdotool key "$1"
+  sleep "$2"
+}
+for key in Right Left; do
+  from_medium
+  type_key alt+space 0.5
+  for _ in 1 2 3 4 5; do type_key Down 0.1; done
+  type_key Return 0.3
+  last_w=$was_w
+  for press in 1 2 3 4 5 6; do
+    type_key "$key" 0.6
+    # While the window manager holds the window the frame is its own: the
+    # calculator asks for nothing, however long the hand rests, and the
+    # width never goes back.
+    settle_until true || fail "the frame does not hold still after press $press of $key: $(client)"
+    case $key in
+    Right) ((x == was_x)) ;;
+    Left) ((x + w == was_x + was_w)) ;;
+    esac && ((y == was_y && h == was_h && w >= last_w)) ||
+      fail "press $press of $key from $was_x $was_y $was_w $was_h after a width of $last_w: $x $y $w $h"
+    last_w=$w
+  done
+  ((last_w > was_w)) || fail "six presses of $key left the width at $last_w"
+  xdotool key Return
+  # The window manager may draw the last presses only now, on a busy machine.
+  let_go() {
+    case $key in
+    Right) ((x == was_x && y == was_y)) ;;
+    Left) ((x + w == was_x + was_w && y == was_y)) ;;
+    esac && ((w >= last_w)) && laid_out && on_screen
+  }
+  settle_until let_go || fail "$key resized to a width of $last_w from $was_x $was_y $was_w $was_h gave $(client)"
 done
 
 step "Exit"

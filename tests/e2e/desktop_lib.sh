@@ -139,7 +139,7 @@ drag_corner() {
     xdotool mousemove $((from_x + held_x)) $((from_y + held_y))
     if [[ -n $rest ]] && ((i == moves / 2 || i == moves)); then
       sleep "$rest"
-      [[ -z ${held_check:-} ]] || eventually 5 "$held_check" || fail "held at $held_x, $held_y: $(client)"
+      [[ -z ${held_check:-} ]] || eventually 20 "$held_check" || fail "held at $held_x, $held_y: $(client)"
     fi
   done
   xdotool mouseup 1

@@ -1,13 +1,17 @@
 // screen_part: saves a part of the X screen as a PNG, for the desktop test
 // to compare what a person sees. The part is a rectangle, or a part of the
 // calculator face whose top left corner and width on the screen are given.
+// With `colour` it prints the part's one colour as R,G,B instead, or
+// "several".
 //
 //   screen_part FILE rect X Y WIDTH HEIGHT
 //   screen_part FILE lcd FACE_X FACE_Y FACE_WIDTH
 //   screen_part FILE key INDEX FACE_X FACE_Y FACE_WIDTH
+//   screen_part colour X Y WIDTH HEIGHT
 #include "face/key_layout.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
@@ -19,7 +23,7 @@ namespace {
 
 int usage() {
   std::fputs("usage: screen_part FILE rect X Y WIDTH HEIGHT | FILE lcd FACE_X FACE_Y FACE_WIDTH |"
-             " FILE key INDEX FACE_X FACE_Y FACE_WIDTH\n",
+             " FILE key INDEX FACE_X FACE_Y FACE_WIDTH | colour X Y WIDTH HEIGHT\n",
              stderr);
   return 2;
 }
@@ -31,6 +35,26 @@ QRect onScreen(const FaceLayout::Rect& design, int faceX, int faceY, int faceWid
           FaceLayout::Scaled(design.w, scale), FaceLayout::Scaled(design.h, scale)};
 }
 
+QPixmap grabbed(const QRect& part) {
+  return QGuiApplication::primaryScreen()->grabWindow(0, part.x(), part.y(), part.width(), part.height());
+}
+
+// The part's one colour, or "several".
+int printColour(const QRect& part) {
+  const QImage image = grabbed(part).toImage().convertToFormat(QImage::Format_RGB32);
+  if (image.isNull())
+    return 1;
+  const QRgb first = image.pixel(0, 0);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != first) {
+        std::puts("several");
+        return 0;
+      }
+  std::printf("%d,%d,%d\n", qRed(first), qGreen(first), qBlue(first));
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +63,8 @@ int main(int argc, char** argv) {
   QList<int> n;
   for (const QString& arg : args.mid(2))
     n << arg.toInt();
+  if (args.size() == 5 && args[0] == "colour")
+    return printColour(QRect(args[1].toInt(), args[2].toInt(), args[3].toInt(), args[4].toInt()));
   QRect part;
   if (args.size() == 6 && args[1] == "rect")
     part = QRect(n[0], n[1], n[2], n[3]);
@@ -48,7 +74,5 @@ int main(int argc, char** argv) {
     part = onScreen(FaceLayout::kKeys[static_cast<std::size_t>(n[0])].rect(), n[1], n[2], n[3]);
   else
     return usage();
-  const QPixmap grabbed =
-      QGuiApplication::primaryScreen()->grabWindow(0, part.x(), part.y(), part.width(), part.height());
-  return grabbed.save(args[0], "PNG") ? 0 : 1;
+  return grabbed(part).save(args[0], "PNG") ? 0 : 1;
 }
