@@ -1,14 +1,15 @@
 #include "app/keyboard_grab.h"
 
+#include "app/x11_reading.h"
+
 #include <QGuiApplication>
 
-#if defined(LUMARINE_HAVE_XCB) && QT_CONFIG(xcb)
+#ifdef LUMARINE_READS_X11
 #include <xcb/xcb.h>
-#define LUMARINE_READS_X11_FOCUS 1
 #endif
 
 bool KeyboardGrab::read(const QByteArray& eventType, const void* message) {
-#ifdef LUMARINE_READS_X11_FOCUS
+#ifdef LUMARINE_READS_X11
   if (eventType != "xcb_generic_event_t")
     return false;
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -31,7 +32,7 @@ bool KeyboardGrab::read(const QByteArray& eventType, const void* message) {
 }
 
 std::optional<bool> KeyboardGrab::held() const {
-#ifdef LUMARINE_READS_X11_FOCUS
+#ifdef LUMARINE_READS_X11
   if (QGuiApplication::platformName() == QStringLiteral("xcb"))
     return m_held;
 #endif

@@ -4,11 +4,11 @@
 
 #include <optional>
 
-// Whether the window manager holds the keyboard away from a window, as it
-// does while it moves or resizes the window from the keyboard or shows its
-// window menu. X11 tells the window in its focus events: the focus leaves it
-// "by a grab" when the window manager takes the keyboard, and comes back "by
-// an ungrab" when it lets go. Any other focus change of the window shows that
+// Whether a grab holds the keyboard away from a window: the window manager's
+// while it moves or resizes the window from the keyboard or shows its window
+// menu, or a menu's. X11 tells the window in its focus events: the focus
+// leaves it "by a grab" when the keyboard is taken, and comes back "by an
+// ungrab" when it is let go. Any other focus change of the window shows that
 // no grab holds it any more: the focus went elsewhere, or came back without one.
 class KeyboardGrab {
 public:

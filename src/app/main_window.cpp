@@ -109,17 +109,13 @@ int MainWindow::menuBarHeight() const {
   return bar && !bar->isHidden() ? std::max(bar->sizeHint().height(), bar->minimumHeight()) : 0;
 }
 
-std::optional<bool> MainWindow::windowSystemHolds() const {
-  const std::optional<bool> button = WindowSystemQuery::ButtonHeld();
-  const std::optional<bool> keyboard = m_keyboardGrab.held();
-  if (!button && !keyboard)
-    return std::nullopt;
-  return button.value_or(false) || keyboard.value_or(false);
-}
+std::optional<bool> MainWindow::buttonHeld() const { return WindowSystemQuery::ButtonHeld(); }
+std::optional<bool> MainWindow::keyboardTaken() const { return m_keyboardGrab.held(); }
 
+// Like the reports, which the window gives only while it is shown.
 std::optional<QRect> MainWindow::windowSystemGeometry() const {
   const QWindow* handle = windowHandle();
-  return handle ? WindowSystemQuery::Inside(*handle) : std::nullopt;
+  return handle && isVisible() ? WindowSystemQuery::Inside(*handle) : std::nullopt;
 }
 
 QSize MainWindow::smallestContent() const {
@@ -226,9 +222,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The window manager letting go of the keyboard ends a move or resize made
-// from there: the quiet moment counts from then, once its last step is in.
+// from there: a quiet moment awaited counts from then, once its last step is in.
 bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-  if (m_keyboardGrab.read(eventType, message))
+  if (m_keyboardGrab.read(eventType, message) && m_quiet.isActive())
     awaitQuiet();
   return QMainWindow::nativeEvent(eventType, message, result);
 }

@@ -76,7 +76,8 @@ private:
   bool tapeShown() const override;
   bool memoryShown() const override;
   int menuBarHeight() const override;
-  std::optional<bool> windowSystemHolds() const override;
+  std::optional<bool> buttonHeld() const override;
+  std::optional<bool> keyboardTaken() const override;
   std::optional<QRect> windowSystemGeometry() const override;
   void layOut(double scale, int memoryHeight) override;
   void askGeometry(const QRect& inside, bool again) override;

@@ -21,13 +21,18 @@ public:
   virtual bool tapeShown() const = 0;
   virtual bool memoryShown() const = 0;
   virtual int menuBarHeight() const = 0;
-  // Whether the window system holds the window: a mouse button is down,
-  // whichever program holds the pointer (the window manager, while the user
-  // drags the frame), or the window manager has taken the keyboard (a move
-  // or resize made from the keyboard); nothing where it can say neither.
-  virtual std::optional<bool> windowSystemHolds() const = 0;
+  // Whether a mouse button is down, whichever program holds the pointer (the
+  // window manager, while the user drags the frame); nothing where the window
+  // system cannot say.
+  virtual std::optional<bool> buttonHeld() const = 0;
+  // Whether a grab holds the keyboard away from the window: the window
+  // manager's, while it moves or resizes the window from the keyboard or
+  // shows its window menu, or a menu's; nothing where the window system
+  // cannot say.
+  virtual std::optional<bool> keyboardTaken() const = 0;
   // The window's inside as the window system has it at this moment, its
-  // size and place from one answer; nothing where it cannot be asked.
+  // size and place from one answer; nothing where it cannot be asked (or
+  // answers in other units than the toolkit's).
   virtual std::optional<QRect> windowSystemGeometry() const = 0;
 
   // Lays the face and the shown panels out inside the window, at once.

@@ -238,10 +238,16 @@ void WindowPlacement::reported(const QRect& inside) {
   }
 }
 
+// The mouse button held, or the keyboard taken: a drag goes on, whether the
+// user makes it with the mouse or from the keyboard.
+bool WindowPlacement::windowSystemHolds() const {
+  return m_host.buttonHeld().value_or(false) || m_host.keyboardTaken().value_or(false);
+}
+
 // The size a drag has just ended at, reported again while nothing holds the
 // window, is the window system's own step after the drag, not a drag of the user's.
 bool WindowPlacement::windowSystemsOwnStep(const QRect& inside) const {
-  return m_dragEndedAt == inside.size() && !m_host.windowSystemHolds().value_or(false);
+  return m_dragEndedAt == inside.size() && !windowSystemHolds();
 }
 
 // The window as it stood when a drag began: as last asked for, or as last
@@ -424,7 +430,7 @@ void WindowPlacement::checkRest() {
 void WindowPlacement::quiet() {
   // A frame held still is no drag ended, and nothing is asked of the window
   // system while it holds the window: the moment comes once it lets go.
-  if (m_host.windowSystemHolds().value_or(false)) {
+  if (windowSystemHolds()) {
     m_host.awaitQuiet();
     return;
   }

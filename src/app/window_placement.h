@@ -50,10 +50,11 @@
 // A scale chosen from the View menu ends every state but Resting at once, and
 // so does a panel shown or hidden during a drag.
 // Quiet means that the window system has reported nothing for a moment and
-// does not hold the window: no mouse button is held, and the window manager
-// has not taken the keyboard to move or resize the window from there. A drag,
-// by the mouse or the keyboard, ends when the user lets go, however long the
-// frame rests before. Where the window system can say neither, the moment
+// does not hold the window: no mouse button is held, and no grab holds the
+// keyboard away from the window (the window manager's, while it moves or
+// resizes the window from the keyboard, or a menu's). A drag, by the mouse or
+// the keyboard, ends when the user lets go, however long the frame rests
+// before. Where the window system can say neither, the moment
 // alone counts. Where it can say where the window stands, that answer counts
 // as its latest report before the moment does: reports can pair a size with
 // a place from another moment.
@@ -141,6 +142,7 @@ private:
   void placeForPanels();
   void userTookOver(); // what stood until the user changed the window stands no more
 
+  bool windowSystemHolds() const;
   bool windowSystemsOwnStep(const QRect& inside) const;
   QRect dragStart(const QRect& reportedBefore, const QRect& dragged) const;
   static Qt::Edges movingEdges(const Drag& drag);

@@ -1,9 +1,11 @@
 #include "app/window_system_query.h"
 
+#include "app/x11_reading.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
-#if defined(LUMARINE_HAVE_XCB) && QT_CONFIG(xcb)
+#ifdef LUMARINE_READS_X11
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -14,8 +16,11 @@ namespace {
 template <class Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 template <class Reply> ReplyPointer<Reply> owned(Reply* reply) { return {reply, &std::free}; }
 
+// Only X11's own platform: another (offscreen) may hold a connection of its own.
 xcb_connection_t* connection() {
-  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+    return nullptr;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   return x11 ? x11->connection() : nullptr;
 }
 
@@ -29,7 +34,7 @@ xcb_window_t rootOf(xcb_connection_t* connection) {
 namespace WindowSystemQuery {
 
 std::optional<bool> ButtonHeld() {
-#if defined(LUMARINE_HAVE_XCB) && QT_CONFIG(xcb)
+#ifdef LUMARINE_READS_X11
   xcb_connection_t* x = connection();
   if (!x)
     return std::nullopt;
@@ -44,18 +49,20 @@ std::optional<bool> ButtonHeld() {
 }
 
 std::optional<QRect> Inside(const QWindow& window) {
-#if defined(LUMARINE_HAVE_XCB) && QT_CONFIG(xcb)
+#ifdef LUMARINE_READS_X11
   xcb_connection_t* x = connection();
   // The toolkit's coordinates are the window system's only at a ratio of 1.
   if (!x || !window.handle() || window.devicePixelRatio() != 1)
     return std::nullopt;
   const auto id = static_cast<xcb_window_t>(window.winId());
-  // Asked together, so that the server answers both from one state.
+  // Asked together, one right after the other; an answer caught between two
+  // steps of the window manager's is one the next quiet moment asks again.
   const xcb_get_geometry_cookie_t size = xcb_get_geometry(x, id);
   const xcb_translate_coordinates_cookie_t place = xcb_translate_coordinates(x, id, rootOf(x), 0, 0);
   const auto sizeReply = owned(xcb_get_geometry_reply(x, size, nullptr));
   const auto placeReply = owned(xcb_translate_coordinates_reply(x, place, nullptr));
-  if (!sizeReply || !placeReply)
+  // A window on another X screen than the first has no place on its root.
+  if (!sizeReply || !placeReply || !placeReply->same_screen)
     return std::nullopt;
   return QRect(placeReply->dst_x, placeReply->dst_y, sizeReply->width, sizeReply->height);
 #else

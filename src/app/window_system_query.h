@@ -10,7 +10,8 @@ class QWindow;
 // the events it sends: the answer holds at this moment, also while another
 // program (the window manager, while the user drags a window's frame) holds
 // the pointer, and whatever the toolkit has not yet read. Nothing where the
-// window system cannot be asked (a platform other than X11).
+// window system cannot be asked (a platform other than X11), or answers in
+// other units than the toolkit's (a device pixel ratio other than 1).
 namespace WindowSystemQuery {
 
 // Whether a mouse button is down.

@@ -100,8 +100,8 @@ void CalcContainer::UpdateLayout() {
   }
   for (KbdKeyMaster* key : m_keys)
     placeScaled(*key);
-  // The keyboard reaches down to the face's own bottom row: its height and
-  // the frame's, each truncated, can come out a pixel short of the face's.
+  // The keyboard ends where the face does: its height and the frame's, each
+  // truncated, can come out a pixel short of the face's or past it.
   const int keyboardTop = scaled(m_kbdNormal->oY);
   m_kbdNormal->setGeometry(scaled(m_kbdNormal->oX), keyboardTop, scaled(m_kbdNormal->oW),
                            scaled(m_kbdNormal->oY + m_kbdNormal->oH) - keyboardTop);

@@ -41,6 +41,7 @@ public:
   bool reportsPairSizeWithPlaceBefore = false;
   std::optional<bool> button = false;   // a mouse button held; nothing on a window system that cannot say
   std::optional<bool> keyboard = false; // the keyboard taken by the window manager; likewise
+  bool answersGeometry = true;          // says where the window is when asked
 
   QRect window; // the window's inside as the window system has it
   double scale = 0;
@@ -52,11 +53,8 @@ public:
   bool tapeShown() const override { return tape; }
   bool memoryShown() const override { return memory; }
   int menuBarHeight() const override { return kMenuBar; }
-  std::optional<bool> windowSystemHolds() const override {
-    if (!button && !keyboard)
-      return std::nullopt;
-    return button.value_or(false) || keyboard.value_or(false);
-  }
+  std::optional<bool> buttonHeld() const override { return button; }
+  std::optional<bool> keyboardTaken() const override { return keyboard; }
   void layOut(double laidOutScale, int laidOutMemoryHeight) override {
     scale = laidOutScale;
     memoryHeight = laidOutMemoryHeight;
@@ -66,7 +64,9 @@ public:
     if (!dropAsks)
       moveTo(inside);
   }
-  std::optional<QRect> windowSystemGeometry() const override { return window; }
+  std::optional<QRect> windowSystemGeometry() const override {
+    return answersGeometry ? std::optional(window) : std::nullopt;
+  }
   void leaveMaximised() override { ++leaveMaximisedAsks; }
   void awaitQuiet() override { quietAwaited = true; }
 
@@ -382,21 +382,24 @@ INSTANTIATE_TEST_SUITE_P(Edges, EdgeDragTest, ::testing::Combine(::testing::Valu
 struct KeyboardResizeCase {
   const char* name;
   QMargins step; // how far each edge moves outward at a press
+  int presses;
+  bool focusLost; // to another window after the last press, which ends the hold
   double scale;
   friend void PrintTo(const KeyboardResizeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class KeyboardResizeTest : public WindowPlacementTest, public ::testing::WithParamInterface<KeyboardResizeCase> {};
 
-// A resize from the keyboard, six presses of 8 px with rests between them,
-// is a drag like one of the mouse: nothing is asked while the window manager
-// holds the window; once it lets go the window takes the layout for the
-// moved edge, the opposite edge where it stood, from Medium Size (960 x 579).
+// A resize from the keyboard, presses of 8 px with rests between them, is a
+// drag like one of the mouse: nothing is asked while the window manager holds
+// the window; once it lets go, or the focus goes to another window, the
+// window takes the layout for the moved edge, the opposite edge where it
+// stood, from Medium Size (960 x 579).
 TEST_P(KeyboardResizeTest, EndsWhenTheWindowManagerLetsGoWithTheOppositeEdgeKept) {
   const KeyboardResizeCase& c = GetParam();
   openAt(0.4);
   const QRect before = system.window;
-  system.keyboardResize(placement, c.step, 6);
+  system.keyboardResize(placement, c.step, c.presses, c.focusLost);
   EXPECT_DOUBLE_EQ(system.scale, c.scale);
   EXPECT_TRUE(laidOut());
   const QRect after = system.window;
@@ -405,25 +408,15 @@ TEST_P(KeyboardResizeTest, EndsWhenTheWindowManagerLetsGoWithTheOppositeEdgeKept
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, KeyboardResizeTest,
-                         ::testing::Values(KeyboardResizeCase{"right_growing", {0, 0, 8, 0}, 1008.0 / 2400},
-                                           KeyboardResizeCase{"right_shrinking", {0, 0, -8, 0}, 912.0 / 2400},
-                                           KeyboardResizeCase{"left_growing", {8, 0, 0, 0}, 1008.0 / 2400},
-                                           KeyboardResizeCase{"left_shrinking", {-8, 0, 0, 0}, 912.0 / 2400},
-                                           KeyboardResizeCase{"bottom_growing", {0, 0, 0, 8}, 608.0 / 1400},
-                                           KeyboardResizeCase{"bottom_shrinking", {0, 0, 0, -8}, 512.0 / 1400}),
+                         ::testing::Values(KeyboardResizeCase{"right_growing", {0, 0, 8, 0}, 6, false, 1008.0 / 2400},
+                                           KeyboardResizeCase{"right_shrinking", {0, 0, -8, 0}, 6, false, 912.0 / 2400},
+                                           KeyboardResizeCase{"left_growing", {8, 0, 0, 0}, 6, false, 1008.0 / 2400},
+                                           KeyboardResizeCase{"left_shrinking", {-8, 0, 0, 0}, 6, false, 912.0 / 2400},
+                                           KeyboardResizeCase{"bottom_growing", {0, 0, 0, 8}, 6, false, 608.0 / 1400},
+                                           KeyboardResizeCase{
+                                               "bottom_shrinking", {0, 0, 0, -8}, 6, false, 512.0 / 1400},
+                                           KeyboardResizeCase{"focus_lost", {0, 0, 8, 0}, 3, true, 984.0 / 2400}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The focus going to another window during a resize from the keyboard ends
-// the hold: the window is left at the layout for the moved edge, never at a
-// size the user stopped at.
-TEST_F(WindowPlacementTest, FocusLostDuringAResizeFromTheKeyboardEndsItAtALayout) {
-  openAt(0.4);
-  const QRect before = system.window;
-  system.keyboardResize(placement, {0, 0, 8, 0}, 3, true);
-  EXPECT_DOUBLE_EQ(system.scale, 984.0 / 2400);
-  EXPECT_EQ(system.window.topLeft(), before.topLeft());
-  EXPECT_TRUE(laidOut());
-}
 
 // The window manager takes the keyboard and gives it back with no size
 // reported meanwhile (its window menu opened and closed, a switch of
@@ -729,13 +722,14 @@ TEST_F(WindowPlacementTest, ASizeTakenBackAtOnceChangesNothing) {
   EXPECT_TRUE(laidOut() && centredOn(kLeftScreen));
 }
 
-// Where the window system cannot say whether a button is held, a quiet
-// moment ends a drag. One held still past it goes on as a drag of the same
+// Where the window system can say nothing but its reports, a quiet moment
+// ends a drag. One held still past it goes on as a drag of the same
 // edges, whatever became of the size asked for meanwhile: the edges moving
 // are read against the window as the window system had it before.
 TEST_F(WindowPlacementTest, ADragHeldStillGoesOnAsADragOfTheSameEdge) {
   system.button.reset();
   system.keyboard.reset();
+  system.answersGeometry = false;
   for (const bool drops : {false, true}) {
     openAt(0.4);
     const QRect before = system.window;

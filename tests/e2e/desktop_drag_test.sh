@@ -109,12 +109,14 @@ for drag in "top_left_corner -300 -100" "top_left_corner 200 100" "top_right_cor
   settle_until opposite_kept || fail "$corner by $by_x, $by_y from $was_x $was_y $was_w $was_h gave $(client)"
 done
 
-step "drags to sizes at which the frame and the keyboard each lose part of a pixel: the face fills the window to its last row and column"
-# The window's own background, where the face leaves it showing.
+step "drags to sizes at which the frame and the keyboard are each cut short of a pixel: the face fills the window"
+# The window's own background, where the face leaves it showing. The last
+# row of the window and its last column below the menu bar are looked at
+# once they hold still, drawn.
 background=50,50,50
-filled() {
-  [[ $(grab colour "$x" $((y + h - 1)) "$w" 1) != "$background" &&
-    $(grab colour $((x + w - 1)) "$y" 1 "$h") != "$background" ]]
+not_background() {
+  local colour
+  colour=$(grab colour "$@") && [[ -n $colour && $colour != "$background" ]]
 }
 for drag in "bottom_edge 0 77" "top_left_corner -91 -33" "bottom_edge 0 -53"; do
   read -r part by_x by_y <<<"$drag"
@@ -122,23 +124,36 @@ for drag in "bottom_edge 0 77" "top_left_corner -91 -33" "bottom_edge 0 -53"; do
   # shellcheck disable=SC2046 # the point is two words
   drag_corner $($part) "$by_x" "$by_y" 20
   settle_until "((w != was_w)) && laid_out" || fail "$part by $by_x, $by_y from $was_x $was_y $was_w $was_h: $(client)"
-  eventually 10 filled || fail "$part by $by_x, $by_y: a band below or beside the face of $x $y $w $h"
+  last_row=("$x" $((y + h - 1)) "$w" 1)
+  last_column=($((x + w - 1)) $((y + menu_bar)) 1 $((h - menu_bar)))
+  part_held_still "$work/last_row.png" rect "${last_row[@]}" && part_held_still "$work/last_column.png" rect "${last_column[@]}" ||
+    fail "the window's edges do not hold still"
+  not_background "${last_row[@]}" && not_background "${last_column[@]}" ||
+    fail "$part by $by_x, $by_y: a band of the window's background below or beside the face of $x $y $w $h"
 done
 
-step "resizes from the keyboard: the window menu's Resize, six presses 0.6 s apart, Return"
-# Keys as a person types them, with the pauses a person makes.
-type_key() {
-  xdotool key "$1"
-  sleep "$2"
+step "resizes from the keyboard: the window menu's Resize, six presses with rests, Return"
+# How many windows the desktop shows: the window manager's menu is one more.
+shown_windows() {
+  local id count=0
+  for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then count=$((count + 1)); fi
+  done
+  echo "$count"
 }
 for key in Right Left; do
   from_medium
-  type_key alt+space 0.5
-  for _ in 1 2 3 4 5; do type_key Down 0.1; done
-  type_key Return 0.3
+  windows=$(shown_windows)
+  menu_shown() { (($(shown_windows) > windows)); }
+  menu_gone() { (($(shown_windows) == windows)); }
+  xdotool key alt+space
+  eventually 10 menu_shown || fail "Alt+Space showed no window menu"
+  xdotool key z # Resi_ze
+  eventually 10 menu_gone || fail "the window menu stays"
   last_w=$was_w
   for press in 1 2 3 4 5 6; do
-    type_key "$key" 0.6
+    xdotool key "$key"
+    sleep 0.6 # the user's rest
     # While the window manager holds the window the frame is its own: the
     # calculator asks for nothing, however long the hand rests, and the
     # width never goes back.
@@ -152,12 +167,13 @@ for key in Right Left; do
   done
   ((last_w > was_w)) || fail "six presses of $key left the width at $last_w"
   xdotool key Return
-  # The window manager may draw the last presses only now, on a busy machine.
+  # The window manager may draw the last presses only now, on a busy machine;
+  # the layout for a width can be a pixel narrower.
   let_go() {
     case $key in
     Right) ((x == was_x && y == was_y)) ;;
     Left) ((x + w == was_x + was_w && y == was_y)) ;;
-    esac && ((w >= last_w)) && laid_out && on_screen
+    esac && ((w >= last_w - 1)) && laid_out && on_screen
   }
   settle_until let_go || fail "$key resized to a width of $last_w from $was_x $was_y $was_w $was_h gave $(client)"
 done

@@ -154,7 +154,8 @@ bottom_left_corner() { echo $((x - left)) $((y + h + bottom - 1)); }
 bottom_right_corner() { echo $((x + w + right - 1)) $((y + h + bottom - 1)); }
 title_bar() { echo $((x + w / 2)) $((y - top / 2)); }
 
-# A part of the screen as a PNG file ($screen_part is the grabbing tool).
+# A part of the screen as a PNG file, or its one colour ($screen_part is the
+# grabbing tool; its usage says how).
 grab() { QT_QPA_PLATFORM=xcb "$screen_part" "$@" 2>>"$work/screen_part.log"; }
 # Waits until three grabs of a part of the screen in a row agree: the part
 # holds still, and the file (first argument) holds it.

@@ -58,7 +58,7 @@ TEST(FaceScaling, QuarterScaleValues) {
 TEST(FaceScaling, ProductsAreTruncatedInDoublePrecision) {
   CalcContainer& face = PrepareFace(0.3 + 0.05);
   EXPECT_EQ(face.lblMDY().x(), 244);
-  // The keyboard ends at the face's last row, 489, not at 154 + 336.
+  // The keyboard ends where the face does, at 489, not at 154 + 336.
   EXPECT_EQ(face.kbdNormal().geometry(), QRect(0, 154, 840, 335));
   PrepareFace(0.4 - 0.05);
   EXPECT_EQ(face.lblMDY().x(), 245);
