@@ -20,6 +20,19 @@ struct Focus {
 constexpr Focus kGrabbedAway{false, XCB_NOTIFY_MODE_GRAB, XCB_NOTIFY_DETAIL_NONLINEAR};
 constexpr Focus kGivenBack{true, XCB_NOTIFY_MODE_UNGRAB, XCB_NOTIFY_DETAIL_NONLINEAR};
 
+// The window's focus events, fed in order; true where the last ended a hold.
+bool readAll(KeyboardGrab& grab, const std::vector<Focus>& events) {
+  bool ended = false;
+  for (const Focus& focus : events) {
+    xcb_focus_in_event_t event{};
+    event.response_type = focus.in ? XCB_FOCUS_IN : XCB_FOCUS_OUT;
+    event.mode = focus.mode;
+    event.detail = focus.detail;
+    ended = grab.read("xcb_generic_event_t", &event);
+  }
+  return ended;
+}
+
 struct GrabCase {
   const char* name;
   std::vector<Focus> events; // the window's focus events, in order
@@ -31,55 +44,42 @@ struct GrabCase {
 class KeyboardGrabOnX11 : public ::testing::TestWithParam<GrabCase> {};
 
 // The focus events of the main window as the window manager (openbox) makes
-// them, read as whether it holds the keyboard away from the window.
+// them, read as whether it holds the keyboard away from the window. Any
+// focus change but a grab's ends a hold: the grab's end is told to another
+// window when the focus left this one meanwhile.
 TEST_P(KeyboardGrabOnX11, HoldsFromAGrabUntilAnotherFocusChange) {
   if (QGuiApplication::platformName() != QStringLiteral("xcb"))
     GTEST_SKIP() << "reads X11's focus events";
   const GrabCase& c = GetParam();
   KeyboardGrab grab;
-  bool ended = false;
-  for (const Focus& focus : c.events) {
-    xcb_focus_in_event_t event{};
-    event.response_type = focus.in ? XCB_FOCUS_IN : XCB_FOCUS_OUT;
-    event.mode = focus.mode;
-    event.detail = focus.detail;
-    ended = grab.read("xcb_generic_event_t", &event);
-  }
+  EXPECT_EQ(readAll(grab, c.events), c.lastEndedAHold);
   EXPECT_EQ(grab.held(), c.held);
-  EXPECT_EQ(ended, c.lastEndedAHold);
 }
+
+GrabCase endedBy(const char* name, Focus end) { return {name, {kGrabbedAway, end}, false, true}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, KeyboardGrabOnX11,
-    ::testing::Values(GrabCase{"nothing_yet", {}, false, false},
-                      // Alt+Space's grab, the window menu's, then the resize's; Return lets go.
-                      GrabCase{"window_menu_opened",
-                               {{false, XCB_NOTIFY_MODE_GRAB, XCB_NOTIFY_DETAIL_ANCESTOR},
-                                {false, XCB_NOTIFY_MODE_UNGRAB, XCB_NOTIFY_DETAIL_POINTER},
-                                {true, XCB_NOTIFY_MODE_UNGRAB, XCB_NOTIFY_DETAIL_ANCESTOR},
-                                kGrabbedAway},
-                               true,
-                               false},
-                      GrabCase{"resize_picked_from_the_menu", {kGrabbedAway, kGivenBack, kGrabbedAway}, true, false},
-                      GrabCase{"resize_ended", {kGrabbedAway, kGivenBack, kGrabbedAway, kGivenBack}, false, true},
-                      // The window under the pointer hears of focus it does not have.
-                      GrabCase{"pointer_focus_ignored",
-                               {kGrabbedAway, {true, XCB_NOTIFY_MODE_UNGRAB, XCB_NOTIFY_DETAIL_POINTER}},
-                               true,
-                               false},
-                      // The grab's end is told to another window: the focus left this one meanwhile.
-                      GrabCase{"focus_lost_to_another_window",
-                               {kGrabbedAway, {false, XCB_NOTIFY_MODE_WHILE_GRABBED, XCB_NOTIFY_DETAIL_NONLINEAR}},
-                               false,
-                               true},
-                      GrabCase{"focus_left_without_a_grab",
-                               {kGrabbedAway, {false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR}},
-                               false,
-                               true},
-                      GrabCase{"focus_back_without_a_grab",
-                               {kGrabbedAway, {true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR}},
-                               false,
-                               true}),
+    ::testing::Values(
+        GrabCase{"nothing_yet", {}, false, false},
+        // Alt+Space's grab, the window menu's, then the resize's; Return lets go.
+        GrabCase{"window_menu_opened",
+                 {{false, XCB_NOTIFY_MODE_GRAB, XCB_NOTIFY_DETAIL_ANCESTOR},
+                  {false, XCB_NOTIFY_MODE_UNGRAB, XCB_NOTIFY_DETAIL_POINTER},
+                  {true, XCB_NOTIFY_MODE_UNGRAB, XCB_NOTIFY_DETAIL_ANCESTOR},
+                  kGrabbedAway},
+                 true,
+                 false},
+        GrabCase{"resize_picked_from_the_menu", {kGrabbedAway, kGivenBack, kGrabbedAway}, true, false},
+        GrabCase{"resize_ended", {kGrabbedAway, kGivenBack, kGrabbedAway, kGivenBack}, false, true},
+        // The window under the pointer hears of focus it does not have.
+        GrabCase{"pointer_focus_ignored",
+                 {kGrabbedAway, {true, XCB_NOTIFY_MODE_UNGRAB, XCB_NOTIFY_DETAIL_POINTER}},
+                 true,
+                 false},
+        endedBy("focus_lost_to_another_window", {false, XCB_NOTIFY_MODE_WHILE_GRABBED, XCB_NOTIFY_DETAIL_NONLINEAR}),
+        endedBy("focus_left_without_a_grab", {false, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR}),
+        endedBy("focus_back_without_a_grab", {true, XCB_NOTIFY_MODE_NORMAL, XCB_NOTIFY_DETAIL_NONLINEAR})),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Events other than the window's focus changes say nothing of a grab.
@@ -87,10 +87,7 @@ TEST(KeyboardGrabEventsOnX11, OnlyFocusChangesCount) {
   if (QGuiApplication::platformName() != QStringLiteral("xcb"))
     GTEST_SKIP() << "reads X11's focus events";
   KeyboardGrab grab;
-  xcb_focus_in_event_t away{};
-  away.response_type = XCB_FOCUS_OUT;
-  away.mode = XCB_NOTIFY_MODE_GRAB;
-  grab.read("xcb_generic_event_t", &away);
+  readAll(grab, {kGrabbedAway});
   xcb_configure_notify_event_t configure{};
   configure.response_type = XCB_CONFIGURE_NOTIFY;
   EXPECT_FALSE(grab.read("xcb_generic_event_t", &configure));

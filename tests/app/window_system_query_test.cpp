@@ -13,7 +13,9 @@ namespace {
 // The inside of a window as X11 answers it: where the window was asked to be,
 // once the window manager has put it there; then moved, then resized. The
 // window manager places a window's inside where it is asked to, its frame
-// around it. ctest runs this under Xvfb with a window manager.
+// around it. Each step waits for the toolkit to have read the step before
+// as well, since a resize asks for the place the toolkit has. ctest runs
+// this under Xvfb with a window manager.
 TEST(WindowSystemQueryOnX11, AnswersTheWindowsInsideAsAsked) {
   if (QGuiApplication::platformName() != QStringLiteral("xcb"))
     GTEST_SKIP() << "asks X11";
@@ -21,7 +23,9 @@ TEST(WindowSystemQueryOnX11, AnswersTheWindowsInsideAsAsked) {
   window.setGeometry(200, 150, 400, 300);
   window.show();
   const auto answers = [&](const QRect& inside) {
-    return EventuallyTrue([&] { return WindowSystemQuery::Inside(*window.windowHandle()) == inside; });
+    return EventuallyTrue([&] {
+      return WindowSystemQuery::Inside(*window.windowHandle()) == inside && window.windowHandle()->geometry() == inside;
+    });
   };
   EXPECT_TRUE(answers(QRect(200, 150, 400, 300)));
   window.windowHandle()->setPosition(320, 240);

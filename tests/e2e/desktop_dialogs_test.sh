@@ -23,7 +23,6 @@ start_calculator
 property() { xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=]*= //p'; }
 # Normal or Iconic, as the window manager has set it.
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # The dialog that has taken the keyboard from the main window.
 dialog=

@@ -137,7 +137,7 @@ step "resizes from the keyboard: the window menu's Resize, six presses with rest
 shown_windows() {
   local id count=0
   for id in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
-    if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then count=$((count + 1)); fi
+    if viewable "$id"; then count=$((count + 1)); fi
   done
   echo "$count"
 }

@@ -76,6 +76,7 @@ client() {
 frame_extents() { xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ','; }
 screen_size() { xwininfo -root | awk '/^ +Width:/ {w = $NF} /^ +Height:/ {h = $NF} END {print w, h}'; }
 maximised() { xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED; }
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
 # The window system has not changed the window for half a second, longer
 # than the calculator waits for the window system's own changes to end
